@@ -1,0 +1,52 @@
+// A picture that an Image can show. Vector pictures are rasterised on first use, at the size they are shown at.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Graphics.h"
+
+namespace fm {
+
+class Sprite {
+ public:
+  // None when the file is missing or is no picture. An SVG gives its size by width and height on its root, and makes
+  // itself a nine-slice with data-slice="top right bottom left".
+  static std::shared_ptr<Sprite> Load(std::string name, std::string file);
+  // A picture that the program makes, such as a video frame.
+  static std::shared_ptr<Sprite> FromBitmap(std::string name, const Bitmap& bitmap);
+
+  Sprite(std::string name, std::string file, Vec2 size, Insets slices);
+
+  // The file's name without folder and extension.
+  const std::string& Name() const { return name_; }
+  // In canvas units.
+  Vec2 Size() const { return size_; }
+  const Insets& Slices() const { return slices_; }
+
+  // Replaces the pixels of a sprite made by FromBitmap.
+  void SetBitmap(const Bitmap& bitmap);
+  // `scale` is pixels per unit of Size. None when the picture cannot be decoded.
+  const Texture* TextureAt(float scale);
+  // Frees what was rasterised for another window size.
+  void DropRasters();
+
+ private:
+  struct Raster {
+    float scale = 0;
+    std::unique_ptr<Texture> texture;
+  };
+
+  bool IsVector() const { return file_.ends_with(".svg"); }
+
+  std::string name_;
+  std::string file_;
+  Vec2 size_;
+  Insets slices_;
+  std::vector<Raster> rasters_;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace fm

@@ -1,0 +1,172 @@
+// A named rectangle in the scene tree. It is owned by its parent and owns its components.
+//
+// The two anchors are fractions of the parent's rectangle. The node's size is the span between them plus sizeDelta,
+// and its pivot stands at anchoredPosition from the matching point between them. Local coordinates count from the
+// pivot, in canvas units; world coordinates are pixels from the screen's lower left corner. y points up in both.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace fm {
+
+class Scene;
+
+class Node final : public SceneObject {
+ public:
+  // A new, active node at the top level of the running engine's scene.
+  static Node& Create(std::string name);
+
+  Node(Scene& scene, Node* parent, std::string name);
+  ~Node();
+
+  Node& CreateChild(std::string name);
+  // Takes effect at the end of the frame.
+  void Destroy();
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  // The names from the top level down, joined by "/".
+  std::string Path() const;
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  // None at the top level.
+  Node* Parent() const;
+  // Makes this the last child of `parent`, or a top-level node for none.
+  void SetParent(Node* parent, bool keepWorldPosition = false);
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  Node& Child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
+  // Later siblings are drawn over earlier ones.
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // The first descendant of that name, depth first, active or not.
+  Node* Find(std::string_view name) const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    T& component = AttachComponent<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(component).OnAwake();
+    return component;
+  }
+  // Leaves OnAwake to the caller, who has fields to bind first.
+  template <class T, class... Args>
+  T& AttachComponent(Args&&... args) {
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), NoticesOf<T>()));
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : components_) {
+      if (T* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+  }
+  // Looks at this node first, then depth first below it.
+  template <class T>
+  T* GetComponentInChildren() const {
+    T* match = GetComponent<T>();
+    for (std::size_t i = 0; !match && i < children_.size(); ++i) match = children_[i]->GetComponentInChildren<T>();
+    return match;
+  }
+  // Looks at this node first, then at its ancestors.
+  template <class T>
+  T* GetComponentInParents() const {
+    T* match = GetComponent<T>();
+    return match || !parent_ ? match : parent_->GetComponentInParents<T>();
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
+  void SetAnchors(Vec2 min, Vec2 max);
+  Vec2 Pivot() const { return pivot_; }
+  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  Vec2 AnchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
+  Vec2 SizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 size);
+  // From the lower anchor to the lower left corner, and from the upper anchor to the upper right corner.
+  Vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+  Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
+  void SetOffsets(Vec2 min, Vec2 max);
+
+  Vec2 Size() const { return LocalRect().Size(); }
+  Rect LocalRect() const;
+  // The pivot's place in the parent's local coordinates.
+  Vec2 LocalPosition() const;
+  void SetLocalPosition(Vec2 position);
+  Vec2 LocalScale() const { return scale_; }
+  void SetLocalScale(Vec2 scale) { scale_ = scale; }
+  // Degrees anticlockwise.
+  float Rotation() const { return rotation_; }
+  void SetRotation(float degrees) { rotation_ = degrees; }
+
+  Transform LocalToWorld() const;
+  Vec2 WorldPosition() const { return LocalToWorld().origin; }
+  void SetWorldPosition(Vec2 position);
+  Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
+  // A world point in this node's local coordinates.
+  Vec2 ToLocal(Vec2 worldPoint) const;
+
+  // The same two, for a walk down the tree that already knows the parent's rectangle.
+  Rect RectWithin(const Rect& parentRect) const;
+  Transform TransformWithin(const Rect& parentRect) const;
+
+  // Multiplies the alpha of everything drawn at and below this node.
+  float opacity = 1;
+  // Whether the rectangle catches the pointer, and so hides what lies behind it from the pointer.
+  bool blocksPointer = false;
+  // Whether what lies below this node is drawn and hit only inside the rectangle.
+  bool clipsChildren = false;
+
+ private:
+  friend class Scene;
+
+  struct Notices {
+    bool start, fixedStep, frame, endOfFrame;
+  };
+
+  // A member that T does not override still has Component as the class of its pointer.
+  template <class T>
+  static constexpr Notices NoticesOf() {
+    using Plain = void (Component::*)();
+    using Timed = void (Component::*)(float);
+    // clang-format off
+    return {!requires { { &T::OnStart } -> std::same_as<Plain>; },
+            !requires { { &T::OnFixedStep } -> std::same_as<Timed>; },
+            !requires { { &T::OnFrame } -> std::same_as<Timed>; },
+            !requires { { &T::OnEndOfFrame } -> std::same_as<Plain>; }};
+// clang-format on
+}  // namespace fm
+
+Component& Attach(std::unique_ptr<Component> component, Notices notices);
+std::unique_ptr<Node> Detach();
+void ExpireTree();
+void RefreshActive();
+Rect ParentRect() const;
+Vec2 AnchorPoint(const Rect& parentRect) const;
+
+Scene& scene_;
+Node* parent_;
+std::string name_;
+std::vector<std::unique_ptr<Node>> children_;
+std::vector<std::unique_ptr<Component>> components_;
+bool activeSelf_ = true;
+bool activeInHierarchy_ = true;
+Vec2 anchorMin_{0.5f, 0.5f};
+Vec2 anchorMax_{0.5f, 0.5f};
+Vec2 pivot_{0.5f, 0.5f};
+Vec2 anchoredPosition_;
+Vec2 sizeDelta_;
+Vec2 scale_{1, 1};
+float rotation_ = 0;
+}
+;
+
+}  // namespace fm

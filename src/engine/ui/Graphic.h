@@ -1,0 +1,17 @@
+// What images, labels and skeleton views share: a colour.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace fm {
+
+class Graphic : public Component {
+ public:
+  Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+
+ private:
+  Color color_ = kWhite;
+};
+
+}  // namespace fm
