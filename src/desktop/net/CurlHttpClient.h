@@ -1,0 +1,40 @@
+// HTTP on libcurl. Certificates are verified, and plain http:// goes to this machine only. A redirect is followed only
+// to https, and only by a GET without headers; any other request gets the redirect itself as its answer.
+#pragma once
+
+#include "engine/platform/HttpClient.h"
+
+namespace fm {
+
+struct StorageCredentials;
+
+struct HttpOptions {
+  // The certificates to trust in place of the system's.
+  std::string caFile;
+  std::size_t maxAnswerBytes = 64 << 20;
+  // A transfer fails when it cannot connect, or nothing moves, for this long.
+  int silenceSeconds = 30;
+};
+
+class CurlHttpClient final : public HttpClient {
+ public:
+  explicit CurlHttpClient(HttpOptions options = {}) : options_(std::move(options)) {}
+
+  std::unique_ptr<HttpTransfer> Send(HttpRequest request) override;
+  // Signed for object storage, with Signature Version 4.
+  std::unique_ptr<HttpTransfer> SendSigned(HttpRequest request, const StorageCredentials& credentials);
+  void Pump() override;
+  bool Busy() const override;
+
+ private:
+  class Session;
+  class Transfer;
+
+  std::unique_ptr<HttpTransfer> Start(HttpRequest request, const StorageCredentials* credentials);
+
+  HttpOptions options_;
+  // Made by the first request, since it opens sockets. Transfers share it, so they may outlive the client.
+  std::shared_ptr<Session> session_;
+};
+
+}  // namespace fm
