@@ -1,0 +1,37 @@
+// The consent gate in the middle of the boot: it keeps the player's consent, and is what starts the game.
+#pragma once
+
+#include "framework/Singleton.h"
+#include "framework/consent/GDPRData.h"
+
+namespace fm {
+
+class GameEntry;
+class GDPRPrefab;
+
+class GDPRManager final : public PersistentSingletonBehaviour<GDPRManager> {
+ public:
+  static constexpr const char* kTypeName = "KEPFramework.GDPRManager";
+  static constexpr const char* gdprKey = "GDPRKey";
+
+  void Init(GameEntry& inMain, Node* parentTransform);
+  std::optional<GDPRData> GetData(std::string_view keyword) const;
+
+  // The backend is not asked: the answer is always that the area is not affected.
+  void CheckEUArea();
+  void OnCheckGDPRFinished(bool success, bool result);
+  void CheckGDPRPanel(bool shouldShowPanel);
+  // Stores the consent, and starts the game if it has not been started.
+  void SaveGDPR(bool analytics, bool support, bool advertising, bool facebook);
+  // Only the first call counts.
+  void InitGame();
+
+  GDPRData data;
+  Handle<GDPRPrefab> gdprPrefab;
+
+ private:
+  GameEntry* main = nullptr;
+  bool gameStarted_ = false;
+};
+
+}  // namespace fm
