@@ -1,0 +1,58 @@
+// How the game asks for adverts. With none loaded, a built-in video stands in, so a reward button always works.
+#pragma once
+
+#include "model/Enums.h"
+#include "services/ads/AdsManager.h"
+#include "services/hub/TickTimer.h"
+
+namespace fm {
+
+class GameHost;
+
+class AdsHandler {
+ public:
+  static constexpr const char* LOCAL_VIDEO_PATH = "videos/hollin_cross_promo_02";
+
+  void Init(GameHost& inMain);
+  void InitAds();
+  void Update(float dtSec);
+
+  // The game is silent while the video plays. `OnSuccess` is where the caller grants the reward, and `OnFail` means
+  // that the video could not be played. Neither is called for an advert that the player closes early, nor for a request
+  // that a newer one replaces. Either may be empty.
+  void ShowRewardedVideo(VideoAdsSource type, OnRewardedVideoReceivedReward OnSuccess,
+                         OnRewardedVideoFailedToPlay OnFail);
+  void ShowInterstitial();
+  void SetBannerVisibility(bool val);
+
+  bool IsAdsAvailable(AdsType type) const;
+  // The built-in video does not count.
+  bool IsShowingAds() const;
+
+  void OnOfferwallReceivedReward(int val);
+
+  // Whether the tick reloads adverts of that kind.
+  bool withInterstitial = false;
+  bool withRewardedVideo = false;
+  VideoAdsSource _currentVideoSource = VideoAdsSource::NONE;
+
+ private:
+  struct Request {
+    VideoAdsSource source;
+    OnRewardedVideoReceivedReward onSuccess;
+    OnRewardedVideoFailedToPlay onFail;
+  };
+
+  void PlayAdvert(const Request& request);
+  void PlayBuiltInVideo(const Request& request);
+  void OnBuiltInVideoEnded(const Request& request);
+  void OnFailedToPlay(const Request& request, const std::string& errorMsg);
+  void OnVideoClosed();
+  void CountWatchedVideo();
+  void TrackWatchedVideo(VideoAdsSource source);
+
+  GameHost* main = nullptr;
+  TickTimer tick_{30};
+};
+
+}  // namespace fm
