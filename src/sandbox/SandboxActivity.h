@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/platform/JavaInterop.h"
@@ -34,16 +35,17 @@ class SandboxActivity final : public JavaInterop,
   std::set<std::string> achievements;
 
  private:
-  using Args = std::vector<JavaValue>;
+  // None for a method that has no result.
+  std::optional<JavaValue> Query(std::string_view method) const;
+  void Perform(std::string_view method, const std::vector<JavaValue>& args);
 
-  void Init(const Args&);
-  void ScheduleNotifications(const Args& args);
-  void SignIn(const Args&);
-  void WriteCloudSave(const Args& args);
-  void LoadCloudSave(const Args& args);
-  void ShowLeaderboard(const Args&);
-  void PostToLeaderboard(const Args& args);
-  void ShowAchievements(const Args&);
+  void Init();
+  void ScheduleNotifications(const std::vector<JavaValue>& args);
+  void SignIn();
+  void WriteCloudSave(const std::string& saveName, const std::string& data) const;
+  void LoadCloudSave(const std::string& saveName) const;
+  void PostToLeaderboard(const std::string& leaderboardId, std::int64_t score);
+  void ShowLeaderboard() const;
 
   bool signedIn_ = false;
 };

@@ -30,13 +30,16 @@ class SandboxDialog final : public Component {
 
   void OnAwake() override;
 
+  Handle<Node> panel;
+  Handle<Node> textView;
   Handle<Label> titleText;
   Handle<Label> bodyText;
   Handle<Button> confirmButton;
   Handle<Label> confirmButtonText;
   Handle<Button> cancelButton;
   Handle<Label> cancelButtonText;
-  TEMPLATE_FIELDS(titleText, bodyText, confirmButton, confirmButtonText, cancelButton, cancelButtonText)
+  TEMPLATE_FIELDS(panel, textView, titleText, bodyText, confirmButton, confirmButtonText, cancelButton,
+                  cancelButtonText)
 
  private:
   void Refresh();
@@ -44,6 +47,8 @@ class SandboxDialog final : public Component {
 
   // The first is the one that shows.
   std::deque<Request> requests_;
+  // What the panel needs beside its text.
+  float frameHeight_ = 0;
 };
 
 }  // namespace fm

@@ -1,0 +1,131 @@
+#include "framework/consent/GDPRPrefab.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "framework/KEP.h"
+#include "framework/config/AppConfig.h"
+#include "framework/consent/GDPRManager.h"
+
+namespace fm {
+
+namespace {
+
+constexpr float kSlideSeconds = 0.25f;
+
+}  // namespace
+
+void GDPRPrefab::OnAwake() {
+  const auto bind = [](Button* button, Action handler) { button->onClick.AddListener(std::move(handler)); };
+
+  for (Button* button : acceptButtons) bind(button, [this] { OnAcceptPressed(); });
+  for (Button* button : closeButtons) bind(button, [this] { OnClosePressed(); });
+  for (Button* button : policyButtons) {
+    bind(button, [this] { UI_HyperlinkPressed(AppConfig::Instance().GetPrivacyPolicyLink()); });
+  }
+  bind(SocialOn, [this] { UI_SocialSwitchPressed(false); });
+  bind(SocialOff, [this] { UI_SocialSwitchPressed(true); });
+  bind(OthersOn, [this] { UI_AnalyticsAdvertisingSupportSwitchPressed(false); });
+  bind(OthersOff, [this] { UI_AnalyticsAdvertisingSupportSwitchPressed(true); });
+  bind(detailButton, [this] { ANIM_PlayAnimPanelIntroToPanelDetail(); });
+  bind(detailSettingButton, [this] { ANIM_PlayAnimPanelDetailToPanelDataSetting(); });
+  bind(confirmButton, [this] { UI_DataSettingConfirmPressed(); });
+  bind(limitedBackButton, [this] { ANIM_PlayAnimPanelDataLimitedToPanelDataSetting(); });
+  bind(warningSettingButton, [this] { ANIM_PlayAnimPanelWarningToPanelPanelDataSetting(); });
+}
+
+void GDPRPrefab::Show(GDPRPopupShowSource source) {
+  slide_.Stop();
+  isAnimating = false;
+
+  const GDPRData& data = KEP::GDPR()->data;
+  analytics = data.analyticsEnabled;
+  support = data.supportEnabled;
+  advertising = data.advertisingEnabled;
+  facebook = data.facebookEnabled;
+  UpdateSocialSwitch(facebook);
+  UpdateOthersSwitch(analytics);
+  HideAllPanels();
+
+  if (!data.affectedArea) return UI_HyperlinkPressed(AppConfig::Instance().GetPrivacyPolicyLink());
+
+  PanelIntroduction->SetActive(source == GDPRPopupShowSource::Initialize);
+  PanelDataSetting->SetActive(source == GDPRPopupShowSource::ButtonSetting);
+  PanelWarningButton->SetActive(source == GDPRPopupShowSource::ButtonWarning);
+  PanelsRoot->SetActive(true);
+  // The game's own screens were added to the canvas after this one.
+  GetNode().SetAsLastSibling();
+}
+
+void GDPRPrefab::OnClosePressed() {
+  KEP::GDPR()->SaveGDPR(analytics, support, advertising, facebook);
+  PanelsRoot->SetActive(false);
+}
+
+void GDPRPrefab::UI_SocialSwitchPressed(bool enabled) {
+  facebook = enabled;
+  UpdateSocialSwitch(enabled);
+}
+
+void GDPRPrefab::UI_AnalyticsAdvertisingSupportSwitchPressed(bool enabled) {
+  analytics = advertising = support = enabled;
+  UpdateOthersSwitch(enabled);
+}
+
+void GDPRPrefab::UI_DataSettingConfirmPressed() {
+  if (analytics && support && advertising && facebook) {
+    OnClosePressed();
+  } else {
+    ANIM_PlayAnimPanelDataSettingToPanelDataLimited();
+  }
+}
+
+void GDPRPrefab::UI_HyperlinkPressed(const std::string& url) {
+  Engine::Get().OpenUrl(url);
+}
+
+void GDPRPrefab::UpdateSocialSwitch(bool enabled) {
+  SocialOn->GetNode().SetActive(enabled);
+  SocialOff->GetNode().SetActive(!enabled);
+}
+
+void GDPRPrefab::UpdateOthersSwitch(bool enabled) {
+  OthersOn->GetNode().SetActive(enabled);
+  OthersOff->GetNode().SetActive(!enabled);
+}
+
+void GDPRPrefab::HideAllPanels() {
+  for (Node* panel : {PanelIntroduction, PanelDetail, PanelDataSetting, PanelDataLimited, PanelWarningButton}) {
+    panel->SetActive(false);
+    // Back to where the panels rest, in case a slide was cut short.
+    panel->SetAnchoredPosition({0, panel->AnchoredPosition().y});
+  }
+}
+
+void GDPRPrefab::Slide(Handle<Node> from, Handle<Node> to, bool moveToRight) {
+  if (!isAnimating) slide_ = StartRoutine(MovePanels(from, to, moveToRight));
+}
+
+Routine GDPRPrefab::MovePanels(Handle<Node> panelfrom, Handle<Node> panelto, bool moveToRight) {
+  isAnimating = true;
+  HideAllPanels();
+  panelfrom->SetActive(true);
+  panelto->SetActive(true);
+
+  const float length = panelfrom->Size().x;
+  const Vec2 direction{moveToRight ? 1.0f : -1.0f, 0};
+  const Vec2 fromStart = panelfrom->AnchoredPosition();
+  const Vec2 toRest = panelto->AnchoredPosition();
+  for (float travelled = 0; travelled < length;) {
+    travelled = std::min(length, travelled + Engine::Get().DeltaTime() * length / kSlideSeconds);
+    panelfrom->SetAnchoredPosition(fromStart + direction * travelled);
+    panelto->SetAnchoredPosition(toRest - direction * (length - travelled));
+    co_await NextFrame{};
+  }
+
+  panelfrom->SetActive(false);
+  panelfrom->SetAnchoredPosition(toRest);
+  isAnimating = false;
+}
+
+}  // namespace fm
