@@ -26,8 +26,10 @@ class BoosterItemConfig {
   double GetValueMoneyBag(double lifetimeMoney) const;
 
   std::string PrintName() const;
-  std::string PrintDescription() const;
+  // What the booster gives, for the shop.
   std::string PrintReward() const;
+  // The same without the power: a time warp's text is left unfilled, and a profit multiplier's takes its rank.
+  std::string PrintDescription() const;
   // What a time warp would pay now; empty for other boosters.
   std::string PrintRewardConfirmationPopup(const PlayerWorldData& world) const;
   // The sprite's name in the folder "boosters".

@@ -31,7 +31,8 @@ void CurrencyAbcFormatter(double num, CurrencyTuple& res);
 void CurrencyScientificFormatter(double num, CurrencyTuple& res);
 // 1.235 million, and from 1e18 on AA, BB, ...
 void CurrencyNilionAbcFormatter(double num, CurrencyTuple& res);
-// The word for 1000 to that power.
+// The live language's scale words; the entry at n names 1000 to the power n.
+const std::vector<std::string>& illionsCache();
 std::string IllionAnnotation(int thousands);
 std::string CurrencyDebug(double num);
 
