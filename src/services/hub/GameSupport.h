@@ -41,6 +41,9 @@ class GameSupport {
   GameHost* main = nullptr;
   // Whether gameplay has been started.
   bool doOnce = false;
+
+ private:
+  void StartGameplay();
 };
 
 }  // namespace fm

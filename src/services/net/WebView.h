@@ -36,7 +36,7 @@ class WebViewService {
  public:
   virtual ~WebViewService() = default;
 
-  // A hidden view on a node of its own under `parent`. Destroying that node closes it.
+  // A hidden view on a node of its own, under `parent` unless it has to be a canvas. Destroying that node closes it.
   virtual WebView& Create(Node& parent) = 0;
 };
 

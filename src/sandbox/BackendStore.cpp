@@ -1,0 +1,24 @@
+#include "sandbox/BackendStore.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Device.h"
+
+namespace fm {
+namespace {
+
+std::string FilePath() {
+  return Engine::Get().Info().dataPath + "/sandbox/backend.json";
+}
+
+}  // namespace
+
+BackendStore BackendStore::Load() {
+  return FromJson<BackendStore>(Files::Read(FilePath()).value_or("{}")).value_or(BackendStore());
+}
+
+bool BackendStore::Save() const {
+  return Files::Write(FilePath(), ToJson(*this, JsonStyle::Indented));
+}
+
+}  // namespace fm

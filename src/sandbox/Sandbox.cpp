@@ -1,0 +1,27 @@
+#include "sandbox/Sandbox.h"
+
+#include "engine/platform/Platform.h"
+#include "sandbox/FolderStorage.h"
+#include "sandbox/OutsideStandIns.h"
+#include "sandbox/SandboxActivity.h"
+#include "sandbox/SandboxBackend.h"
+#include "sandbox/WebViewPanel.h"
+#include "services/OutsideServices.h"
+
+namespace fm {
+
+void AddSandboxTo(Platform& platform, const RemoteUrls& urls) {
+  platform.interop = std::make_shared<SandboxActivity>();
+  if (urls.backendUrl.empty()) {
+    platform.http = std::make_shared<SandboxBackend>(urls.storageUrl.empty() ? nullptr : platform.http);
+  }
+  if (urls.storageUrl.empty()) platform.storage = std::make_shared<FolderStorage>();
+}
+
+void InstallSandboxServices() {
+  OutsideServices& services = RunLocal<OutsideServices>();
+  InstallOutsideStandIns(services);
+  services.webView = std::make_shared<WebViewPanels>();
+}
+
+}  // namespace fm

@@ -1,0 +1,49 @@
+// One HTTP transfer and the callbacks that wait for it. Exactly one of success and failure is called.
+#pragma once
+
+#include "engine/core/Base.h"
+#include "engine/platform/HttpClient.h"
+
+namespace fm {
+
+class RequestWrapper {
+ public:
+  enum class Mode { Upload, Download, APICall };
+  using OnContent = std::function<void(const std::string& content)>;
+  // From 0 to 1.
+  using OnProgress = std::function<void(float progress)>;
+
+  // Time-outs are seconds of game time. Any callback may be empty.
+  static RequestWrapper CallAPI(HttpRequest www, float timeout, OnContent onSuccess, Action onFailure);
+  static RequestWrapper Download(HttpRequest www, float timeout, OnContent onSuccess, OnProgress onProgress,
+                                 Action onFailure);
+  static RequestWrapper Upload(HttpRequest www, float timeout, Action onSuccess, OnProgress onProgress,
+                               Action onFailure);
+
+  RequestWrapper(HttpRequest www, Mode mode, float timeout, Action onFailure);
+
+  const std::string& Name() const { return name_; }
+
+  void Start();
+  // Reports progress, and answers whether the transfer has ended or run out of time.
+  bool Process();
+  void Finish();
+
+ private:
+  bool IsSuccessStatus(int status) const;
+  void Succeed(const HttpState& state) const;
+
+  HttpRequest www;
+  Mode mode;
+  Action onFailure;
+  float timeout;
+  double startTime = 0;
+  OnContent onAPIReceive;
+  Action onUploadFinish;
+  OnContent onDownloadFinish;
+  OnProgress onProgress;
+  std::string name_;
+  std::unique_ptr<HttpTransfer> transfer_;
+};
+
+}  // namespace fm
