@@ -29,7 +29,7 @@ class PracticeStore final : public StoreService {
   };
 
   void Sell(const Product& product);
-  void Deliver(const Sale& sale);
+  void Deliver(const Product& product, const std::string& transactionId);
   bool Store(Ledger ledger);
 
   std::string ledgerFile_;

@@ -6,7 +6,8 @@
 
 namespace fm {
 
-enum class LogLevel { Info, Warning, Error };
+// Exception is for the message of one that was caught.
+enum class LogLevel { Info, Warning, Error, Exception };
 
 // Calls the hooks. The debug build also prints the line on standard error.
 void WriteLog(LogLevel level, std::string_view text);

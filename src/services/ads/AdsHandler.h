@@ -50,6 +50,7 @@ class AdsHandler {
   void OnVideoClosed();
   void CountWatchedVideo();
   void TrackWatchedVideo(VideoAdsSource source);
+  TrackingHandler& Tracking() const;
 
   GameHost* main = nullptr;
   TickTimer tick_{30};

@@ -43,13 +43,13 @@ class TrackingManager {
  private:
   enum class IssueFields { Keep, Clear };
 
-  Json SupportConfig(IssueFields afterwards);
+  const Json& SupportConfig(IssueFields afterwards);
 
   // None without the player's consent to analytics.
   std::shared_ptr<CrashReporter> crashReporter_;
-  // Guards the two maps, which the log hook shares with the main thread.
-  std::mutex mutex_;
   Json helpshiftConfigMap = Json::Object();
+  // Guards the issue fields, which the log hook shares with the main thread.
+  std::mutex mutex_;
   Json helpshiftCustomIssueFields = Json::Object();
   // Last, so that it stops listening before anything it uses goes.
   std::optional<LogHook> logHook_;

@@ -27,8 +27,6 @@ class ShareHandler {
   TextMap customMetaDataMap;
 
  private:
-  void FinishShare(bool success, const std::string& answer);
-
   GameHost* main = nullptr;
 };
 

@@ -54,11 +54,11 @@ class IAPHandler {
   void SetIAPDataItem(const IAPConfig& config);
   void StartStore();
   void SyncProducts();
+  void SyncPrice(const Product& product);
   void AddPending(const IAPTransaction& transaction);
 
   void FinishPurchase();
-  bool Settle(const IAPTransaction& transaction);
-  bool Grant(const IAPTransaction& transaction);
+  bool GrantAndStore(const IAPTransaction& transaction);
   const IAPDataItem* FindBoughtItem(std::string_view productID) const;
   const IAPDataItem* FindItem(const std::function<bool(const IAPConfig&)>& matches) const;
 
