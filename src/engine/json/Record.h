@@ -81,7 +81,9 @@ template <class T>
 struct CodecOf;
 
 template <class T>
-requires std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Json>
+concept Plain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Json>;
+
+template <Plain T>
 struct CodecOf<T> {
   static void Write(const void* value, JsonWriter& out);
   static bool Accepts(const Json& json);

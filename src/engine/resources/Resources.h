@@ -51,7 +51,10 @@ class Resources : public std::enable_shared_from_this<Resources> {
   template <class T>
   std::shared_ptr<const ResourceRequest<T>> LoadAsync(std::string path) {
     auto request = std::make_shared<ResourceRequest<T>>();
-    Schedule([this, request, path = std::move(path)] { *request = {true, Load<T>(path)}; });
+    Schedule([home = weak_from_this(), request, path = std::move(path)] {
+      const std::shared_ptr<Resources> resources = home.lock();
+      *request = {true, resources ? resources->template Load<T>(path) : nullptr};
+    });
     return request;
   }
 
@@ -59,6 +62,7 @@ class Resources : public std::enable_shared_from_this<Resources> {
   std::vector<std::shared_ptr<Sprite>> LoadSheet(std::string_view folder);
   // The file behind a resource, for what is streamed and not loaded.
   std::optional<std::string> FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;
+  std::optional<std::string> ReadFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;
   // Forgets a cached template; those who hold it keep it.
   void Unload(std::string_view path);
 
@@ -73,6 +77,7 @@ class Resources : public std::enable_shared_from_this<Resources> {
   using Cache = std::map<std::string, std::shared_ptr<T>, std::less<>>;
 
   void Schedule(Action load);
+  void RunWaitingLoads();
   bool HasBudget() const;
 
   std::string folder_;
@@ -81,7 +86,8 @@ class Resources : public std::enable_shared_from_this<Resources> {
   Cache<SkeletonData> skeletons_;
   std::unique_ptr<StyleSheet> styles_;
   std::deque<Action> waiting_;
-  double frameStart_ = 0;
+  int loadsThisFrame_ = 0;
+  double firstLoadAt_ = 0;
 };
 
 template <>

@@ -24,6 +24,7 @@ class SceneObject {
  private:
   template <class T>
   friend class Handle;
+  friend class Node;
 
   std::shared_ptr<bool> alive_;
 };

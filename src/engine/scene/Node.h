@@ -91,6 +91,9 @@ class Node final : public SceneObject {
   void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
   Vec2 SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vec2 size);
+  // These two give the rectangle that size, whatever its anchors.
+  void SetWidth(float width);
+  void SetHeight(float height);
   // From the lower anchor to the lower left corner, and from the upper anchor to the upper right corner.
   Vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
   Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
@@ -124,6 +127,10 @@ class Node final : public SceneObject {
   bool blocksPointer = false;
   // Whether what lies below this node is drawn and hit only inside the rectangle.
   bool clipsChildren = false;
+  // In a row or column: whether it takes a share of the spare length in place of a length of its own.
+  bool growsInLine = false;
+  // The fraction of its width, from the left, that the rectangle has when drawn. Bars move by it without a new layout.
+  float shownWidth = 1;
 
  private:
   friend class Scene;

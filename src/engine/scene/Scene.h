@@ -22,6 +22,7 @@ class Scene {
   // Brings the positions and sizes that layouts decide up to date. It is cheap when nothing has changed.
   void UpdateLayout();
   void InvalidateLayout() { layoutValid_ = false; }
+  void FitCanvases();
   // The frontmost node that catches the pointer at a world position.
   Node* HitTest(Vec2 position);
   void Draw(Painter& painter);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Enum.h"
 #include "engine/resources/Sprite.h"
 
 namespace fm {
@@ -34,11 +35,11 @@ struct BonePose {
   Vec2 scale{1, 1};
 };
 
-struct SkeletonAnimation {
-  enum class Property { X, Y, Rotation, ScaleX, ScaleY, Alpha };
+NAMED_ENUM(CurveProperty, X, Y, Rotation, ScaleX, ScaleY, Alpha);
 
+struct SkeletonAnimation {
   struct Curve {
-    Property property = Property::X;
+    CurveProperty property = CurveProperty::X;
     // A slot for Alpha, otherwise a bone.
     int target = 0;
     bool linear = false;

@@ -37,6 +37,7 @@ class SkeletonView final : public Graphic {
 
   void Dress();
   void Pose();
+  void Apply(const SkeletonAnimation::Curve& curve, float value);
 
   std::shared_ptr<SkeletonData> data_;
   std::shared_ptr<Skin> skin_;

@@ -16,6 +16,11 @@ std::string Slice(std::string_view text, int start, int count);
 // Decodes the character at byte `position` and steps past it. A broken byte reads as U+FFFD.
 char32_t NextCharacter(std::string_view text, std::size_t& position);
 
+// Answers what stands before the first separator, and leaves what follows it in `text`.
+std::string_view TakeUntil(std::string_view& text, char separator);
+// The same for a macro's list of C++ names: without the blanks round a name, and without its trailing underscore.
+std::string_view TakeName(std::string_view& list, char separator);
+
 // Keeps empty entries, so the result is never empty.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);

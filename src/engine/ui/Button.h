@@ -28,6 +28,7 @@ class Button final : public Component, public PressListener {
  private:
   void ShowState();
 
+  Handle<Graphic> shaded_;
   bool interactable_ = true;
   bool pressed_ = false;
 };

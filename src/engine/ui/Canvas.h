@@ -19,14 +19,13 @@ class Canvas final : public Component {
   float ScaleFactor() const { return GetNode().LocalScale().x; }
 
   void OnAwake() override { Fit(); }
-  void OnResize() override { Fit(); }
+  // Covers the screen as it is now.
+  void Fit();
 
   // A higher canvas is drawn over a lower one, and gets the pointer first.
   int sortingOrder = 0;
 
  private:
-  void Fit();
-
   Vec2 reference_{750, 1334};
   float match_ = 0;
 };

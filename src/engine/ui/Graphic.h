@@ -10,6 +10,9 @@ class Graphic : public Component {
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
+  // Multiplies the colour; a button darkens its picture by it without touching what a presenter has set.
+  Color shade = kWhite;
+
  private:
   Color color_ = kWhite;
 };

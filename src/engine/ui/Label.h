@@ -33,8 +33,12 @@ class Label final : public Graphic {
   float maxWidth = 0;
   float outlineWidth = 0;
   Color outlineColor = kBlack;
+  // Takes the colour's place while the label is on a button that cannot be pressed.
+  std::optional<Color> disabledColor;
+  bool dimmed = false;
 
  private:
+  const TextLayout& LayoutFor(Vec2 box);
   void TextChanged();
 
   std::string text_;

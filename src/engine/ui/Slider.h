@@ -17,24 +17,22 @@ class Slider final : public Component, public PressListener, public DragListener
   // From 0 to 1.
   float Fraction() const { return maxValue_ > 0 ? value_ / maxValue_ : 0; }
 
-  // The node that is stretched over the filled part; it keeps its insets.
+  // The node that spans the whole bar, and is drawn as wide as the value.
   void SetFill(Node& fill);
   void SetInteractable(bool interactable) { GetNode().blocksPointer = interactable; }
 
   void OnPointerDown(const PointerEvent& event) override { Follow(event); }
   bool AcceptsDrag(const PointerEvent&) const override { return GetNode().blocksPointer; }
   void OnDrag(const PointerEvent& event) override { Follow(event); }
-  void Draw(Painter& painter) override;
 
   // Raised when the player moves it, not by SetValue.
   Event<float> onValueChanged;
 
  private:
+  void ShowValue();
   void Follow(const PointerEvent& event);
 
   Handle<Node> fill_;
-  Vec2 fillOffsetMin_;
-  Vec2 fillOffsetMax_;
   float value_ = 0;
   float maxValue_ = 1;
 };

@@ -1,0 +1,72 @@
+#include "engine/draw/GlyphCache.h"
+
+#include <algorithm>
+
+namespace fm {
+namespace {
+
+constexpr int kPageSize = 512;
+constexpr std::size_t kMaxPages = 24;
+
+// Filtering reads just past a glyph's edge. It must find transparent white there, or the glyph gets a dark fringe.
+Bitmap WithBorder(const Bitmap& ink) {
+  Bitmap padded{ink.width + 2, ink.height + 2};
+  padded.pixels.assign(static_cast<std::size_t>(padded.width) * padded.height * 4, 255);
+  for (int y = 0; y < padded.height; ++y) {
+    for (int x = 0; x < padded.width; ++x) {
+      const bool inside = x > 0 && y > 0 && x <= ink.width && y <= ink.height;
+      padded.pixels[(y * padded.width + x) * 4 + 3] = inside ? ink.pixels[((y - 1) * ink.width + x - 1) * 4 + 3] : 0;
+    }
+  }
+  return padded;
+}
+
+Vec2 ToVec2(int x, int y) {
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
+const GlyphCache::Glyph& GlyphCache::Get(char32_t character, int pixelSize, int outline) {
+  const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<std::uint32_t>(pixelSize << 16 | outline);
+  const auto [entry, isNew] = glyphs_.try_emplace(key);
+  if (isNew) entry->second = Pack(fonts_.Rasterize(character, pixelSize, outline));
+  return entry->second;
+}
+
+GlyphCache::Glyph GlyphCache::Pack(const GlyphImage& image) {
+  if (image.bitmap.pixels.empty()) return {};
+  const Bitmap bitmap = WithBorder(image.bitmap);
+  if (std::max(bitmap.width, bitmap.height) > kPageSize) return {};
+
+  if (x_ + bitmap.width > kPageSize) {
+    shelfTop_ += shelfHeight_;
+    x_ = shelfHeight_ = 0;
+  }
+  if (pages_.empty() || shelfTop_ + bitmap.height > kPageSize) {
+    std::unique_ptr<Texture> page = graphics_.CreateTexture({kPageSize, kPageSize});
+    if (!page) return {};
+    pages_.push_back(std::move(page));
+    x_ = shelfTop_ = shelfHeight_ = 0;
+  }
+  pages_.back()->Update(x_, shelfTop_, bitmap);
+
+  const Vec2 size = ToVec2(bitmap.width, bitmap.height);
+  const Vec2 corner = ToVec2(x_, shelfTop_);
+  const Vec2 lowerLeft = ToVec2(image.left - 1, image.top + 1 - bitmap.height);
+  x_ += bitmap.width;
+  shelfHeight_ = std::max(shelfHeight_, bitmap.height);
+  constexpr float kTexel = 1.0f / kPageSize;
+  return {pages_.back().get(), {corner * kTexel, (corner + size) * kTexel}, {lowerLeft, lowerLeft + size}};
+}
+
+void GlyphCache::Clear() {
+  glyphs_.clear();
+  pages_.clear();
+}
+
+void GlyphCache::Trim() {
+  if (pages_.size() > kMaxPages) Clear();
+}
+
+}  // namespace fm
