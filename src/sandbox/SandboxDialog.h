@@ -13,7 +13,7 @@ namespace fm {
 // Its top-level node is "Sandbox Dialog", and is active while a dialog shows.
 class SandboxDialog final : public Component {
  public:
-  // The texts are shown as they are, without rich-text tags.
+  // `text` is shown as it is: rich-text tags mean nothing in it.
   struct Request {
     std::string title;
     std::string text;
