@@ -185,6 +185,23 @@ std::string ToJson(const T& value, JsonStyle style = JsonStyle::Compact) {
   return detail::WriteText(detail::kCodec<T>, &value, style);
 }
 
+// Calls `visit` with each of the record's own stored fields that is a Field.
+template <class Field, Record T, class Visitor>
+void ForEachField(T& record, Visitor visit) {
+  [&]<class... F>(const detail::Fields<F...>& fields) {
+    constexpr std::array<bool, sizeof...(F)> wanted{std::is_same_v<F, Field>...};
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      if (wanted[i]) visit(*static_cast<Field*>(fields.addresses[i]));
+    }
+  }(record.RecordFields());
+}
+
+// Whether reading the JSON into a T would succeed.
+template <class T>
+bool JsonFits(const Json& json) {
+  return detail::CodecOf<T>::Accepts(json);
+}
+
 // Overwrites `value` in place; false, and no change, when the JSON does not fit it.
 template <class T>
 bool ReadJsonValue(const Json& json, T& value) {

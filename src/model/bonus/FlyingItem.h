@@ -66,7 +66,6 @@ class FlyingItem {
   std::optional<FlyingItemRewardTuple> tempRewardCrystal;
 
  private:
-  const UFOConfig& Config() const;
   void CreateConfigs();
   void CreatePool();
   void ShufflePool();
@@ -74,7 +73,8 @@ class FlyingItem {
   void DetermineNext();
 
   PlayerWorldData* pwd_;
-  const WorldConfig* wc_;
+  const UFOConfig* config_;
+  double constFactor_;
 };
 
 }  // namespace fm

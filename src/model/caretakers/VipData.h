@@ -17,6 +17,9 @@ class SkeletonView;
 class VipData {
  public:
   static constexpr const char* ANIMATION_DEFAULT = "animation";
+  static constexpr int kSkeletonSlots = 11;
+  // Every figure has skins 1 to this; skin 0 is only the undressed default.
+  static constexpr int kLastSkin = 5;
 
   // Seconds of rest, with the cooldown buff applied.
   int coolDown() const;
@@ -35,11 +38,14 @@ class VipData {
   // Invalid stands for any.
   bool OwnBuff(BuffType type) const;
 
+  // Draws an outfit for the rarity's figure, and says whether its head is a man's.
+  bool DrawAppearance();
   std::string SkinName() const;
   // An empty `animation` leaves the figure still.
   void SetSkin(SkeletonView& view, std::string_view animation) const;
   void SetSpecialSkin(SkeletonView& view, std::string_view animation) const;
 
+  void RepairAfterLoad();
   std::string LogText() const;
 
   int ID = 0;

@@ -36,8 +36,8 @@ class VipList {
   // Gives every special row its caretaker, with the row's present values and a newly drawn skin.
   void InjectSpecialVip();
 
-  // `riggedFor` Common is a free roll, the only kind that raises the price. None, and no change, when no row of the
-  // rarity table qualifies.
+  // `riggedFor` Common is an ordinary hire, the only kind that raises the price. None, with the price as it was, when
+  // no row of the rarity table qualifies.
   std::shared_ptr<VipData> RollGacha(int businessId, double price, std::string_view hireCurrency, RarityRank riggedFor);
   int RollGachaAddChance(const VipRarityConfig& row, int extraPercent);
   std::shared_ptr<VipData> GenerateNewVip(int businessId, const VipRarityConfig& row, double price,
@@ -56,10 +56,8 @@ class VipList {
   // Winds every timer back.
   void AddTimer(float seconds);
 
-  // Lines `owned` up with the stored list before that is read over it, so that whoever holds a caretaker still holds
-  // the same one afterwards.
-  void MatchStored(const Json& storedOwned);
-  void RepairAfterLoad(const std::vector<std::shared_ptr<BusinessData>>& businesses);
+  // Reads the stored list over this one and repairs it. Whoever holds a caretaker still holds the same one afterwards.
+  void Load(const Json& stored, const std::vector<std::shared_ptr<BusinessData>>& businesses);
 
   std::vector<std::shared_ptr<VipData>> owned;
   // The place of the last hire in the cycle of bonus rolls.
@@ -68,7 +66,7 @@ class VipList {
   int priceFactor = 0;
   int capacity = kCapacity;
   bool LastVideoFailed = false;
-  int skeletonSlotCount = kSkeletonSlots;
+  int skeletonSlotCount = VipData::kSkeletonSlots;
   RECORD_FIELDS(owned, numberOfRolls, priceFactor, capacity, LastVideoFailed, skeletonSlotCount)
 
   std::vector<VipRarityConfig> rarities;
@@ -87,11 +85,13 @@ class VipList {
 
  private:
   static constexpr int kCapacity = 50;
-  static constexpr int kSkeletonSlots = 11;
 
   std::shared_ptr<VipData> FindSpecial(BoosterType boosterType) const;
-  void FillPool(int rollNumber, RarityRank riggedFor);
+  VipData* ManagerAt(int position) const;
+  void FillPool(RarityRank riggedFor);
+  const VipRarityConfig& DrawFromPool() const;
   int NextId() const;
+  void DropUnknownSpecials();
   void RepairIds();
 
   const WorldConfig* wc_;

@@ -78,6 +78,7 @@ class FameItemList {
   int WeightOf(const FameItemRarityConfig& row, const FameItemExtraConfig* bonus) const;
   double RateFactor(RarityRank rarity) const;
   bool HasSlot(int slot) const;
+  int MinSlots() const;
   void OpenSlots(int count);
 
   WorldTables* cm_;

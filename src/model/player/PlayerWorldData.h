@@ -190,6 +190,7 @@ class PlayerWorldData : public WorldUsageCounters {
  private:
   BusinessData* FindBusiness(int businessId) const;
   void StartNewEra();
+  double CloseEra(bool withAd);
   void LoadBusinesses(const Json& stored);
   void RepairOwnValues();
 

@@ -46,4 +46,9 @@ class CurrencyTuple {
   std::string WithSmallSuffix(char separator, std::string_view size, std::string_view end) const;
 };
 
+// The plain text of an amount, in the player's number format.
+inline std::string CurrencyText(double val) {
+  return CurrencyTuple(val).ToString();
+}
+
 }  // namespace fm
