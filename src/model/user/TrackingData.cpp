@@ -24,7 +24,8 @@ void TrackingData::Init(std::string buildVersion) {
 
 void TrackingData::SetStartTime() {
   const std::int64_t now = GetCurrentTime();
-  if (startingTime != 0) {
+  // A clock that was set back adds nothing.
+  if (startingTime != 0 && now > startingTime) {
     const int elapsed = SaturatingCast<int>(static_cast<double>(SaturatingSubtract(now, startingTime)));
     playTimeTotalInSeconds = SaturatingAdd(playTimeTotalInSeconds, elapsed);
   }
