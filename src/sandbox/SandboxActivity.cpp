@@ -19,7 +19,8 @@ namespace {
 using Args = std::vector<JavaValue>;
 
 constexpr int kVersionCode = 1;
-constexpr int kOsVersion = 1;
+// New enough for the web view.
+constexpr int kOsVersion = 28;
 
 // Notices when the application goes to the background, as an activity would.
 class BackgroundWatcher final : public SingletonBehaviour<BackgroundWatcher> {

@@ -27,7 +27,7 @@ void WebViewPanel::Show(bool, WebViewEdge, float) {
 
 WebView& WebViewPanels::Create(Node&) {
   RegisterComponent<WebViewPanel>("WebViewPanel");
-  return *InstantiateTemplate("prefabs/SandboxWebView", nullptr).GetComponent<WebViewPanel>();
+  return *InstantiateTemplate("sandbox/WebView", nullptr).GetComponent<WebViewPanel>();
 }
 
 }  // namespace fm

@@ -21,7 +21,7 @@ TempFolder::~TempFolder() {
 
 TestEngine::TestEngine(std::function<void(Platform&)> customise)
     : customise_(std::move(customise)), logHook_([this](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) errors.emplace_back(text);
+        if (level >= LogLevel::Error) errors.emplace_back(text);
       }) {
   SetPrintedLogLevel(LogLevel::Error);
   device->info.dataPath = dataFolder.Path();

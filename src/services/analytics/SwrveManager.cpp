@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Device.h"
 #include "engine/text/Strings.h"
 #include "framework/KEP.h"
 #include "framework/config/AppConfig.h"
+#include "services/AppVersion.h"
 #include "services/OutsideServices.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/store/IAPManager.h"
@@ -24,13 +23,6 @@ EngagementService& Service() {
 
 bool TrackingIsOn() {
   return AppConfig::Instance().isTrackingEnabled;
-}
-
-// The service takes at most three parts.
-std::string ShortVersion(std::string_view version) {
-  std::vector<std::string> parts = Strings::Split(version, '.');
-  if (parts.size() > 3) parts.resize(3);
-  return Strings::Join(parts, ".");
 }
 
 PurchaseReport ReportOf(int quantity, const IAPTransaction& transaction) {
@@ -69,7 +61,7 @@ void SwrveManager::Init(const std::string& permissionEvent, const std::string& c
   Service().Start({.appId = config.GetSwrveGameId(),
                    .apiKey = config.GetSwrveAPIKey(),
                    .storeType = config.GetSwrveStoreType(),
-                   .appVersion = ShortVersion(Engine::Get().Info().version),
+                   .appVersion = ShortAppVersion(),
                    .inAppMessages = true,
                    .pushNotifications = true,
                    .automaticDownload = true,

@@ -1,7 +1,6 @@
 #include "services/hub/OnlineHandler.h"
 
 #include "engine/Engine.h"
-#include "engine/text/Strings.h"
 #include "framework/KEP.h"
 #include "framework/consent/GDPRManager.h"
 #include "framework/native/NativeWrapper.h"
@@ -10,6 +9,7 @@
 #include "model/config/GameConfig.h"
 #include "model/text/TranslationData.h"
 #include "model/user/UserData.h"
+#include "services/AppVersion.h"
 #include "services/GameHost.h"
 #include "services/ServiceSetup.h"
 #include "services/analytics/SwrveHandler.h"
@@ -52,13 +52,6 @@ const std::string& AppVersion() {
   return Engine::Get().Info().version;
 }
 
-// "1.4.2.117" gives "1.4.2".
-std::string WithoutBuildNumber(const std::string& version) {
-  std::vector<std::string> parts = Strings::Split(version, '.');
-  if (parts.size() > 3) parts.resize(3);
-  return Strings::Join(parts, ".");
-}
-
 }  // namespace
 
 void OnlineHandler::Init(GameHost& inMain) {
@@ -79,7 +72,7 @@ void OnlineHandler::ServerGetOnlineConfig() {
     waitOnlineConfig = false;
     return;
   }
-  KEP::Online()->ServerGetOnlineConfig(WithoutBuildNumber(AppVersion()), SwrveId(),
+  KEP::Online()->ServerGetOnlineConfig(ShortAppVersion(), SwrveId(),
                                        std::bind_front(&OnlineHandler::OnServerGetOnlineConfigFinished, this));
 }
 

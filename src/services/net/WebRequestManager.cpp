@@ -64,7 +64,7 @@ void WebRequestManager::Poll(std::size_t index) {
   } catch (const FatalError&) {
     throw;
   } catch (const std::exception& error) {
-    WriteLog(LogLevel::Error, Format("The callback of {0} failed: {1}", request->Name(), error.what()));
+    WriteLog(LogLevel::Exception, Format("The callback of {0} failed: {1}", request->Name(), error.what()));
   }
 }
 
