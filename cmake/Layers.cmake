@@ -1,10 +1,14 @@
-# fm_layer(<name> [ON <layers below>] [USES <outside libraries>]) makes the library fm_<name> from src/<name>.
+# fm_layer(<name> [FROM <folder>] [ON <layers below>] [USES <outside libraries>]) makes the library fm_<name> from
+# <folder>/<name>. The folder is src unless given.
 #
 # src/ itself is on no include path. Each layer publishes a folder holding only a link to its own sources, so
 # "model/..." can be included only by what links fm_model, and an include that points up a layer does not compile.
 function(fm_layer name)
-  cmake_parse_arguments(arg "" "" "ON;USES" ${ARGN})
-  set(sources_dir ${PROJECT_SOURCE_DIR}/src/${name})
+  cmake_parse_arguments(arg "" "FROM" "ON;USES" ${ARGN})
+  if(NOT arg_FROM)
+    set(arg_FROM src)
+  endif()
+  set(sources_dir ${PROJECT_SOURCE_DIR}/${arg_FROM}/${name})
   set(include_dir ${PROJECT_BINARY_DIR}/layers/${name})
   file(MAKE_DIRECTORY ${include_dir})
   file(CREATE_LINK ${sources_dir} ${include_dir}/${name} SYMBOLIC)

@@ -1,0 +1,107 @@
+#include "app/Game.h"
+
+#include <random>
+
+#include "desktop/graphics/SoftwareGraphics.h"
+#include "desktop/graphics/TtfFonts.h"
+#include "desktop/media/MixerAudio.h"
+#include "desktop/media/MovieDecoder.h"
+#include "desktop/net/S3Storage.h"
+#include "desktop/net/Urls.h"
+#include "desktop/system/DesktopDevice.h"
+#include "desktop/system/SleepWatch.h"
+#include "desktop/system/SqlitePreferences.h"
+#include "desktop/system/SystemClock.h"
+#include "desktop/window/MainLoop.h"
+#include "desktop/window/Window.h"
+#include "engine/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/ui/Label.h"
+
+namespace fm {
+namespace {
+
+constexpr PixelSize kWindowlessSize{750, 1334};
+
+std::uint64_t RandomSeed() {
+  std::random_device entropy;
+  return std::uint64_t{entropy()} << 32 | entropy();
+}
+
+}  // namespace
+
+const char* Game::Version() {
+  return FM_VERSION;
+}
+
+Game::Game(const GameOptions& options)
+    : settings_(options.settingsFile.empty() ? Settings() : Settings::Read(options.settingsFile)),
+      preferences_(
+          std::make_shared<SqlitePreferences>(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir)),
+      http_(std::make_shared<CurlHttpClient>(HttpOptions{.caFile = settings_.caFile})) {
+  if (!options.clock) {
+    window_ = std::make_unique<Window>(DeviceInfo().productName, options.size);
+    sleepWatch_ = std::make_shared<SleepWatch>(std::make_shared<SystemClock>());
+  }
+  const std::uint64_t seed = options.seed ? *options.seed : RandomSeed();
+  Platform platform = BuildPlatform(options, seed);
+  if (options.customise) options.customise(platform);
+  engine_ = std::make_unique<Engine>(std::move(platform), EngineOptions{Files::PackagedAssets(), seed});
+  if (window_) window_->SetIcon(engine_->GetResources().FindFile("title/window_icon", {".svg"}).value_or(""));
+  SetUpFirstScene();
+}
+
+Game::~Game() = default;
+
+void Game::Play() {
+  MainLoop(*engine_, *window_, *sleepWatch_, [this] { PressBack(); }).Run();
+  engine_->Quit();
+}
+
+void Game::PressBack() {
+  Send("OnBackButtonPressed", "1");
+}
+
+void Game::Send(std::string receiver, std::string text) {
+  engine_->PostMessage("Main", std::move(receiver), std::move(text));
+}
+
+bool Game::IsNetworkBusy() const {
+  return http_->Busy();
+}
+
+Platform Game::BuildPlatform(const GameOptions& options, std::uint64_t seed) {
+  const bool attended = window_ != nullptr;
+  Platform platform;
+  platform.clock = attended ? sleepWatch_ : options.clock;
+  platform.device = std::make_shared<DesktopDevice>(DesktopDevice::Options{
+      .dataPath = preferences_->Folder(),
+      .version = Version(),
+      .seed = seed,
+      .alwaysReachable = settings_.backendUrl.empty() || Urls::IsLoopback(settings_.backendUrl),
+      .urlOpener = attended ? "xdg-open" : "",
+  });
+  platform.preferences = preferences_;
+  platform.graphics =
+      attended ? window_->GetGraphics() : std::make_shared<SoftwareGraphics>(options.size.value_or(kWindowlessSize));
+  platform.fonts = CreateTtfFonts();
+  platform.audio = CreateMixerAudio(attended);
+  platform.video = std::make_shared<MovieDecoder>(http_, attended);
+  platform.http = http_;
+  if (!settings_.storageUrl.empty()) platform.storage = std::make_shared<S3Storage>(http_, settings_.storageUrl);
+  return platform;
+}
+
+void Game::SetUpFirstScene() {
+  Node& loader = InstantiateTemplate("prefabs/LoaderCanvas", nullptr);
+  loader.Find("versionLabel")->GetComponent<Label>()->SetText(Version());
+}
+
+bool Game::IsReady() const {
+  // The loader is all there is of the first scene, and it stands from the first frame on.
+  return engine_->FrameCount() > 0;
+}
+
+}  // namespace fm

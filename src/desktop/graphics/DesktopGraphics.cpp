@@ -1,0 +1,75 @@
+#include "desktop/graphics/DesktopGraphics.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "desktop/graphics/Pixels.h"
+#include "engine/core/Numeric.h"
+#include "engine/text/Format.h"
+
+namespace fm {
+namespace {
+
+void SetAttribute(pugi::xml_node element, const char* name, const std::string& value) {
+  element.remove_attribute(name);
+  element.append_attribute(name) = value.c_str();
+}
+
+// The picture is stretched to whole pixels. Scaled evenly, its last row or column would be partly empty, and would
+// show as a seam between tiles.
+Surface RasterizeSvg(const std::string& file, float scale) {
+  pugi::xml_document document;
+  if (!document.load_file(file.c_str())) return nullptr;
+  const pugi::xml_node root = document.child("svg");
+  const float width = root.attribute("width").as_float();
+  const float height = root.attribute("height").as_float();
+  const auto scaled = [&](float side) { return std::max(1, SaturatingCast<int>(std::round(side * scale))); };
+  const PixelSize size{scaled(width), scaled(height)};
+  if (!(width > 0 && height > 0) || !IsSupported(size)) return nullptr;
+
+  if (!root.attribute("viewBox")) SetAttribute(root, "viewBox", Format("0 0 {0} {1}", width, height));
+  SetAttribute(root, "width", ToText(size.width));
+  SetAttribute(root, "height", ToText(size.height));
+  SetAttribute(root, "preserveAspectRatio", "none");
+  std::ostringstream stream;
+  root.print(stream, "", pugi::format_raw);
+  const std::string text = std::move(stream).str();
+  const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
+  return Surface(IMG_LoadSVG_RW(source.get()));
+}
+
+// Some pictures are downloaded, so only these two of SDL2_image's many decoders get to see a file.
+Surface LoadRaster(const std::string& file) {
+  const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file.c_str(), "rb"));
+  if (!source) return nullptr;
+  if (IMG_isPNG(source.get())) return Surface(IMG_LoadPNG_RW(source.get()));
+  return Surface(IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get()) : nullptr);
+}
+
+std::size_t AppendToText(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+}  // namespace
+
+std::optional<Bitmap> DesktopGraphics::Decode(const std::string& file, float scale) {
+  const Surface surface = file.ends_with(".svg") ? RasterizeSvg(file, scale) : LoadRaster(file);
+  if (!surface || !IsSupported({surface->w, surface->h})) return std::nullopt;
+  return ToBitmap(*surface);
+}
+
+std::string DesktopGraphics::EncodePng(const Bitmap& bitmap) {
+  std::string png;
+  const Surface view = ViewOf(bitmap);
+  const Surface rgb(view ? SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+  SDL_RWops sink{};
+  sink.write = AppendToText;
+  sink.hidden.unknown.data1 = &png;
+  return rgb && IMG_SavePNG_RW(rgb.get(), &sink, 0) == 0 ? png : "";
+}
+
+}  // namespace fm

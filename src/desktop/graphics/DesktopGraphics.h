@@ -1,0 +1,23 @@
+// What the two ways of drawing share: pictures are read and written with SDL2_image.
+#pragma once
+
+#include "engine/platform/Graphics.h"
+
+namespace fm {
+
+// The longest side of a texture, a decoded picture or a window.
+inline constexpr int kMaxPixelSide = 8192;
+
+constexpr bool IsSupported(PixelSize size) {
+  return size.width > 0 && size.height > 0 && size.width <= kMaxPixelSide && size.height <= kMaxPixelSide;
+}
+
+class DesktopGraphics : public Graphics {
+ public:
+  std::optional<Bitmap> Decode(const std::string& file, float scale) final;
+  std::string EncodePng(const Bitmap& bitmap) final;
+  // The window has lost what was shown in it.
+  virtual void Invalidate() {}
+};
+
+}  // namespace fm

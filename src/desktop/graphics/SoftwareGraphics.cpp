@@ -1,0 +1,125 @@
+#include "desktop/graphics/SoftwareGraphics.h"
+
+#include <SDL_video.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace fm {
+namespace {
+
+constexpr int kTileSide = 32;
+
+int TilesTo(int pixel) {
+  return (pixel + kTileSide - 1) / kTileSide;
+}
+
+std::uint64_t Combine(std::uint64_t hash, std::uint64_t value) {
+  hash = (hash ^ value) * 0x9e3779b97f4a7c15;
+  return hash ^ hash >> 29;
+}
+
+std::uint64_t HashOf(const Quad& quad) {
+  std::uint64_t hash = quad.texture ? static_cast<const SoftwareTexture*>(quad.texture)->Revision() : 0;
+  hash = Combine(Combine(1, hash), ToPixel(quad.color));
+  for (const Vec2 point : {quad.source.min, quad.source.max, quad.placement.xAxis, quad.placement.yAxis,
+                           quad.placement.origin, quad.clip.min, quad.clip.max}) {
+    hash = Combine(hash, std::bit_cast<std::uint64_t>(point));
+  }
+  return hash;
+}
+
+}  // namespace
+
+PixelSize SoftwareGraphics::OutputSize() const {
+  if (!window_) return size_;
+  PixelSize size;
+  SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
+  return {std::clamp(size.width, 1, kMaxPixelSide), std::clamp(size.height, 1, kMaxPixelSide)};
+}
+
+std::unique_ptr<Texture> SoftwareGraphics::CreateTexture(PixelSize size) {
+  return IsSupported(size) ? std::make_unique<SoftwareTexture>(size, textureRevisions_) : nullptr;
+}
+
+void SoftwareGraphics::Present(const DrawList& frame) {
+  const std::vector<PixelBox> changed = Render(frame);
+  SDL_Surface* screen = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  if (!screen || changed.empty()) return;
+  const Surface source(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), size_.width, size_.height, 32,
+                                                          size_.width * 4, SDL_PIXELFORMAT_XRGB8888));
+  std::vector<SDL_Rect> rects;
+  for (const PixelBox& box : changed) {
+    const SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    SDL_BlitSurface(source.get(), &rect, screen, &rects.emplace_back(rect));
+  }
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+Bitmap SoftwareGraphics::Capture(const DrawList& frame) {
+  Render(frame);
+  // The window has not been shown these pixels.
+  if (window_) Invalidate();
+  Bitmap bitmap{size_.width, size_.height, std::vector<std::uint8_t>(pixels_.size() * 4)};
+  SDL_ConvertPixels(size_.width, size_.height, SDL_PIXELFORMAT_XRGB8888, pixels_.data(), size_.width * 4,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size_.width * 4);
+  return bitmap;
+}
+
+std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
+  if (const PixelSize size = OutputSize(); size != size_ || pixels_.empty()) {
+    size_ = size;
+    pixels_.resize(static_cast<std::size_t>(size.width) * size.height);
+    Invalidate();
+  }
+  std::vector<PixelBox> bounds;
+  bounds.reserve(frame.quads.size());
+  for (const Quad& quad : frame.quads)
+    bounds.push_back(PixelBounds(quad).Intersection({0, 0, size_.width, size_.height}));
+
+  const Pixel background = ToPixel(frame.background.WithAlpha(1));
+  std::vector<PixelBox> changed = ChangedAreas(frame, bounds);
+  for (const PixelBox& area : changed) {
+    for (int y = area.top; y < area.bottom; ++y) {
+      std::fill_n(pixels_.begin() + y * size_.width + area.left, area.right - area.left, background);
+    }
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+      if (!bounds[i].Intersection(area).IsEmpty()) DrawQuad(frame.quads[i], area, pixels_.data(), size_.width);
+    }
+  }
+  return changed;
+}
+
+std::vector<PixelBox> SoftwareGraphics::ChangedAreas(const DrawList& frame, const std::vector<PixelBox>& bounds) {
+  const int columns = TilesTo(size_.width);
+  std::vector<std::uint64_t> hashes(static_cast<std::size_t>(columns) * TilesTo(size_.height),
+                                    ToPixel(frame.background));
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    const PixelBox& box = bounds[i];
+    if (box.IsEmpty()) continue;
+    const std::uint64_t hash = HashOf(frame.quads[i]);
+    for (int row = box.top / kTileSide; row < TilesTo(box.bottom); ++row) {
+      for (int column = box.left / kTileSide; column < TilesTo(box.right); ++column) {
+        std::uint64_t& tile = hashes[row * columns + column];
+        tile = Combine(tile, hash);
+      }
+    }
+  }
+
+  std::vector<PixelBox> areas;
+  for (int tile = 0; tile < std::ssize(hashes); ++tile) {
+    if (!tileHashes_.empty() && tileHashes_[tile] == hashes[tile]) continue;
+    const int left = tile % columns * kTileSide;
+    const int top = tile / columns * kTileSide;
+    const PixelBox box{left, top, std::min(left + kTileSide, size_.width), std::min(top + kTileSide, size_.height)};
+    if (!areas.empty() && areas.back().top == top && areas.back().right == left) {
+      areas.back().right = box.right;
+    } else {
+      areas.push_back(box);
+    }
+  }
+  tileHashes_ = std::move(hashes);
+  return areas;
+}
+
+}  // namespace fm

@@ -1,0 +1,35 @@
+// Drawing without a graphics card, into a window or into memory alone. The screen is cut into tiles, and only those
+// whose quads differ from the frame before are drawn again.
+#pragma once
+
+#include "desktop/graphics/DesktopGraphics.h"
+#include "desktop/graphics/Rasterizer.h"
+
+struct SDL_Window;
+
+namespace fm {
+
+class SoftwareGraphics final : public DesktopGraphics {
+ public:
+  explicit SoftwareGraphics(PixelSize size) : size_(size) {}
+  explicit SoftwareGraphics(SDL_Window& window) : window_(&window) {}
+
+  PixelSize OutputSize() const override;
+  std::unique_ptr<Texture> CreateTexture(PixelSize size) override;
+  void Present(const DrawList& frame) override;
+  Bitmap Capture(const DrawList& frame) override;
+  void Invalidate() override { tileHashes_.clear(); }
+
+ private:
+  // Brings the pixels up to date, and answers where they changed.
+  std::vector<PixelBox> Render(const DrawList& frame);
+  std::vector<PixelBox> ChangedAreas(const DrawList& frame, const std::vector<PixelBox>& bounds);
+
+  SDL_Window* window_ = nullptr;
+  PixelSize size_;
+  std::vector<Pixel> pixels_;
+  std::vector<std::uint64_t> tileHashes_;
+  std::uint64_t textureRevisions_ = 0;
+};
+
+}  // namespace fm

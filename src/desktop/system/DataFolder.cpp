@@ -1,0 +1,39 @@
+#include "desktop/system/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Base.h"
+
+namespace fm {
+
+std::string DataFolder::DefaultPath() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/fallowmere";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/fallowmere";
+  throw FatalError("neither XDG_DATA_HOME nor HOME is set; name a data folder with --data-dir");
+}
+
+DataFolder::DataFolder(const std::string& path) {
+  std::error_code error;
+  path_ = std::filesystem::absolute(path, error);
+  if (!error) std::filesystem::create_directories(path_, error);
+  if (error) throw FatalError("the data folder " + path + " cannot be made: " + error.message());
+
+  descriptor_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor_ < 0) throw FatalError("the data folder " + path + " cannot be opened: " + std::strerror(errno));
+  // The lock goes with the process however it ends. A file system that has no locks does not stop the game.
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor_);
+    throw FatalError("another game is already running on the data folder " + path_);
+  }
+}
+
+DataFolder::~DataFolder() {
+  close(descriptor_);
+}
+
+}  // namespace fm

@@ -1,0 +1,27 @@
+// The folder that holds the saved game, locked against a second game for as long as this lives.
+#pragma once
+
+#include <string>
+
+namespace fm {
+
+class DataFolder {
+ public:
+  // $XDG_DATA_HOME/fallowmere, which is usually ~/.local/share/fallowmere.
+  static std::string DefaultPath();
+
+  // Makes the folder if need be. A FatalError when that fails, or another game has it.
+  explicit DataFolder(const std::string& path);
+  ~DataFolder();
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  // Absolute.
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  int descriptor_ = -1;
+};
+
+}  // namespace fm

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "desktop/support/ChildProcess.h"
+#include "engine/core/Files.h"
+#include "engine/text/Strings.h"
+
+namespace fm {
+namespace {
+
+std::string Program(const std::string& name) {
+  const std::string assets = Files::PackagedAssets();
+  return assets.substr(0, assets.rfind('/') + 1) + name;
+}
+
+void ExpectRefusal(std::vector<std::string> command, const std::string& reason) {
+  ChildProcess program(std::move(command));
+  EXPECT_EQ(program.Wait(), 1) << reason;
+  EXPECT_TRUE(Strings::Contains(program.Errors(), reason)) << program.Errors();
+  EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+}
+
+TEST(Program, RefusesBadSettingsByFileAndKey) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/settings.json";
+  const std::vector<std::string> command{
+      Program("fallowmere-drive"), "--data-dir", folder.Path(), "--settings", file, "-"};
+  ExpectRefusal(command, file + ": it cannot be read");
+  const std::pair<std::string, std::string> kCases[] = {
+      {"[]", "it must hold one JSON object"},
+      {R"({"storageUrl": 5})", "storageUrl"},
+      {R"({"backendUrl": "http://park.invalid"})", "backendUrl"},
+      {R"({"caFile": "missing.pem"})", "caFile"},
+  };
+  for (const auto& [content, reason] : kCases) {
+    Files::Write(file, content);
+    ExpectRefusal(command, file + ": " + reason);
+  }
+}
+
+TEST(Program, SaysInOneLineThatThereIsNoDisplay) {
+  TempFolder folder;
+  for (const char* display : {"DISPLAY=", "DISPLAY=:58999"}) {
+    ExpectRefusal({"env", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=", display, Program("fallowmere"), "--data-dir",
+                   folder.Path()},
+                  "no display");
+  }
+}
+
+TEST(Program, OpensAWindowKeepsOthersOutAndQuitsCleanlyOnASignal) {
+  const VirtualDisplay display;
+  TempFolder folder;
+  for (const int signal : {SIGINT, SIGTERM}) {
+    ChildProcess game(
+        {"env", "--chdir=/", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + folder.Path(), Program("fallowmere")});
+    ChildProcess search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fallowmere", "getwindowgeometry"});
+    ASSERT_EQ(search.Wait(), 0) << game.Errors();
+    EXPECT_TRUE(Strings::Contains(search.Output(), "506x900")) << search.Output();
+    ExpectRefusal({Program("fallowmere"), "--data-dir", folder.Path() + "/fallowmere"}, "already running");
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
+  }
+}
+
+TEST(Program, TheDriverPrintsOnlyWhatItsCommandsPrint) {
+  TempFolder folder;
+  const std::vector<std::string> command{
+      Program("fallowmere-drive"), "--data-dir", folder.Path(), "--size", "90x160", "-"};
+  ChildProcess killed(command, "shown nothing\nshot " + folder.Path() + "/a b.png\nkill\nshown nothing\n");
+  EXPECT_EQ(killed.Wait(), 0) << killed.Errors();
+  EXPECT_EQ(killed.Output(), "no\n");
+  EXPECT_TRUE(Files::Read(folder.Path() + "/a b.png").value_or("").starts_with("\x89PNG"));
+
+  ChildProcess failing(command, "wait 1\ntap nothing\n");
+  EXPECT_EQ(failing.Wait(), 1);
+  EXPECT_EQ(failing.Output(), "");
+  EXPECT_TRUE(Strings::Contains(failing.Errors(), "line 2: nothing is hidden")) << failing.Errors();
+}
+
+}  // namespace
+}  // namespace fm

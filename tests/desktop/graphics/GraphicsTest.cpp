@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "desktop/graphics/SoftwareGraphics.h"
+#include "desktop/graphics/TtfFonts.h"
+#include "desktop/support/ChildProcess.h"
+#include "desktop/window/Window.h"
+#include "engine/core/Files.h"
+
+namespace fm {
+namespace {
+
+constexpr PixelSize kScreen{100, 80};
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr Rect kNoClip{{0, 0}, {100, 80}};
+
+// A red texel beside a clear one whose colour is green.
+std::unique_ptr<Texture> RedFadingOut(Graphics& graphics) {
+  auto texture = graphics.CreateTexture({2, 1});
+  texture->Update(0, 0, {2, 1, {255, 0, 0, 255, 0, 255, 0, 0}});
+  return texture;
+}
+
+DrawList TestCard(const Texture* texture) {
+  return {{0, 0, 1, 1},
+          {{texture, kWhole, {{40, 0}, {0, 10}, {0.5f, 0}}, kWhite, kNoClip},
+           {texture, kWhole, {{-40, 0}, {0, 10}, {40, 10}}, kWhite, kNoClip},
+           {texture, kWhole, {{20, 20}, {-10, 10}, {70, 10}}, {0.5f, 1, 1, 1}, kNoClip},
+           {nullptr, kWhole, {{10.5f, 0}, {0, 20}, {0, 50}}, {1, 1, 1, 0.5f}, kNoClip},
+           {nullptr, kWhole, {{50, 0}, {0, 20}, {10.5f, 50}}, {1, 1, 1, 0.5f}, {{0, 0}, {30, 60}}}}};
+}
+
+void ExpectTestCard(Graphics& graphics) {
+  const struct {
+    const char* what;
+    int x, y, red, green, blue;
+  } kPoints[] = {
+      {"solid", 2, 5, 255, 0, 0},
+      {"filtered, no fringe", 20, 5, 128, 0, 128},
+      {"clear", 38, 5, 0, 0, 255},
+      {"mirrored", 38, 15, 255, 0, 0},
+      {"turned, tinted", 67, 17, 128, 0, 0},
+      {"beside the turned", 62, 12, 0, 0, 255},
+      {"seam", 10, 55, 128, 128, 255},
+      {"clipped right", 30, 55, 0, 0, 255},
+      {"inside clip", 29, 59, 128, 128, 255},
+      {"clipped below", 29, 60, 0, 0, 255},
+  };
+  const Bitmap shot = graphics.Capture(TestCard(RedFadingOut(graphics).get()));
+  ASSERT_EQ((PixelSize{shot.width, shot.height}), kScreen);
+  for (const auto& point : kPoints) {
+    const std::uint8_t* pixel = &shot.pixels[(point.y * shot.width + point.x) * 4];
+    EXPECT_NEAR(pixel[0], point.red, 2) << point.what;
+    EXPECT_NEAR(pixel[1], point.green, 2) << point.what;
+    EXPECT_NEAR(pixel[2], point.blue, 2) << point.what;
+  }
+}
+
+TEST(Graphics, FiltersBlendsTurnsAndClipsInSoftware) {
+  SoftwareGraphics graphics(kScreen);
+  ExpectTestCard(graphics);
+}
+
+TEST(Graphics, FiltersBlendsTurnsAndClipsWithOpenGl) {
+  const VirtualDisplay display;
+  setenv("SDL_RENDER_DRIVER", "opengl", true);
+  const Window window("test card", kScreen);
+  unsetenv("SDL_RENDER_DRIVER");
+  if (dynamic_cast<SoftwareGraphics*>(window.GetGraphics().get())) GTEST_SKIP() << "OpenGL is not installed";
+  ExpectTestCard(*window.GetGraphics());
+}
+
+TEST(Graphics, RedrawingOnlyWhatChangedGivesTheWholePicture) {
+  SoftwareGraphics graphics(kScreen);
+  const auto texture = RedFadingOut(graphics);
+  DrawList frame = TestCard(texture.get());
+  const Action changes[] = {
+      [&] {
+        frame.quads[2].placement.origin = {20.3f, 31};
+      },
+      [&] { std::swap(frame.quads[2], frame.quads[4]); },
+      [&] {
+        texture->Update(1, 0, {1, 1, {0, 255, 0, 255}});
+      },
+      [&] { frame.quads.erase(frame.quads.begin()); },
+      [&] {
+        frame.quads[0].placement = {{1e30f, 1e-30f}, {-1e9f, 3}, {50, 40}};
+      },
+  };
+  for (const Action& change : changes) {
+    graphics.Present(frame);
+    change();
+    const Bitmap patched = graphics.Capture(frame);
+    graphics.Invalidate();
+    EXPECT_TRUE(patched.pixels == graphics.Capture(frame).pixels) << "change " << &change - changes;
+  }
+}
+
+TEST(Graphics, DecodesAnSvgToItsEdgesAndReadsItsOwnPng) {
+  TempFolder folder;
+  SoftwareGraphics graphics(kScreen);
+  Files::Write(folder.Path() + "/a.svg",
+               R"(<svg width="30" height="7"><rect width="30" height="7" fill="#102030"/></svg>)");
+  const Bitmap picture = graphics.Decode(folder.Path() + "/a.svg", 0.6f).value();
+  EXPECT_EQ((PixelSize{picture.width, picture.height}), (PixelSize{18, 4}));
+  EXPECT_EQ(picture.pixels.back(), 255);
+
+  Files::Write(folder.Path() + "/a.png", graphics.EncodePng(picture));
+  EXPECT_EQ(graphics.Decode(folder.Path() + "/a.png", 2).value().pixels, picture.pixels);
+  Files::Write(folder.Path() + "/b.png", "no picture");
+  EXPECT_FALSE(graphics.Decode(folder.Path() + "/b.png", 1));
+  EXPECT_FALSE(graphics.Decode(folder.Path() + "/a.svg", 1e6f));
+}
+
+TEST(Fonts, PlacesGlyphsAndTheirOutlinesOnTheBaseline) {
+  const auto fonts = CreateTtfFonts();
+  // The last is not in Quicksand.
+  for (const char32_t character : {U'H', U'j', U'Å', U'Ж'}) {
+    SCOPED_TRACE(static_cast<int>(character));
+    const GlyphImage glyph = fonts->Rasterize(character, 60, 0);
+    const GlyphImage band = fonts->Rasterize(character, 60, 4);
+    EXPECT_NEAR(glyph.top - glyph.bitmap.height, character == U'j' ? -12 : 0, 1);
+    EXPECT_NEAR(glyph.left + glyph.bitmap.width / 2.0, fonts->Advance(character) * 30, 5);
+    EXPECT_NEAR(band.left, glyph.left - 4, 1);
+    EXPECT_NEAR(band.top, glyph.top + 4, 1);
+    EXPECT_NEAR(band.bitmap.width, glyph.bitmap.width + 8, 1);
+  }
+  EXPECT_TRUE(fonts->Rasterize(U' ', 60, 0).bitmap.pixels.empty());
+  EXPECT_LT(fonts->Kerning(U'A', U'V'), -0.01f);
+  EXPECT_NEAR(fonts->Kerning(U'H', U'H'), 0, 0.003f);
+}
+
+}  // namespace
+}  // namespace fm

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "desktop/net/CurlHttpClient.h"
+#include "desktop/net/Urls.h"
+#include "desktop/support/LoopbackServer.h"
+
+namespace fm {
+namespace {
+
+using Request = LoopbackServer::Request;
+using Response = LoopbackServer::Response;
+using Security = LoopbackServer::Security;
+
+Response Hello(const Request&) {
+  return {.body = "hello"};
+}
+
+HttpState Fetch(const HttpOptions& options, HttpRequest request) {
+  CurlHttpClient client(options);
+  const auto transfer = client.Send(std::move(request));
+  EXPECT_TRUE(PollUntil([&] { return transfer->Poll().done; }));
+  EXPECT_FALSE(client.Busy());
+  return transfer->Poll();
+}
+
+TEST(HttpClient, CarriesRawAndMultipartBodiesOverTls) {
+  LoopbackServer server([](const Request& request) { return Response{418, request.body, {{"X-Kettle", "on"}}}; });
+  const std::string bytes("a\0b\xff", 4);
+
+  const HttpState state = Fetch({server.CaFile()}, {"POST", server.Url() + "/pot?tea", {{"Token", "7"}}, bytes});
+  EXPECT_EQ(state.error, "");
+  EXPECT_EQ(state.status, 418);
+  EXPECT_EQ(state.body, bytes);
+  EXPECT_EQ(*state.headers.Find("x-kettle"), "on");
+  EXPECT_EQ(state.uploadedBytes, 4u);
+  EXPECT_EQ(state.downloadProgress, 1);
+
+  Fetch({server.CaFile()}, {"POST", server.Url(), {}, bytes, HttpRequest::FormFile{"upload", "save.bin"}});
+  const std::vector<Request> seen = server.Requests();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].target, "/pot?tea");
+  EXPECT_EQ(seen[0].Header("token"), "7");
+  ASSERT_EQ(seen[1].files.size(), 1u);
+  EXPECT_EQ(seen[1].files[0].fieldName + " " + seen[1].files[0].fileName, "upload save.bin");
+  EXPECT_EQ(seen[1].files[0].content, bytes);
+}
+
+TEST(HttpClient, SendsNothingToAServerWithTheWrongCertificate) {
+  LoopbackServer server(Hello);
+  LoopbackServer misnamed(Hello, Security::WrongName);
+  EXPECT_NE(Fetch({}, {.url = server.Url()}).error, "");
+  EXPECT_NE(Fetch({misnamed.CaFile()}, {.url = server.Url()}).error, "");
+  EXPECT_NE(Fetch({misnamed.CaFile()}, {.url = misnamed.Url()}).error, "");
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_TRUE(misnamed.Requests().empty());
+}
+
+TEST(HttpClient, FailsAnAnswerThatIsTooLargeCutOffOrNeverComes) {
+  using enum LoopbackServer::Delivery;
+  for (const Response& response : {Response{.body = std::string(1001, 'x')},
+                                   Response{.body = "whole", .delivery = CutOff}, Response{.delivery = Silent}}) {
+    LoopbackServer server([&](const Request&) { return response; }, Security::Plain);
+    const int patience = response.delivery == Silent ? 1 : 20;
+    const HttpState state = Fetch({.maxAnswerBytes = 1000, .silenceSeconds = patience}, {.url = server.Url()});
+    EXPECT_NE(state.error, "");
+    EXPECT_EQ(state.body, "");
+  }
+}
+
+TEST(HttpClient, FollowsOnlyRedirectsThatCarryNothingAndStayOnTls) {
+  LoopbackServer plain(Hello, Security::Plain);
+  LoopbackServer secure(Hello);
+  LoopbackServer signpost(
+      [&](const Request& request) {
+        return Response{307, "moved", {{"Location", request.target == "/plain" ? plain.Url() : secure.Url()}}};
+      },
+      Security::Plain);
+  const HttpOptions options{secure.CaFile()};
+
+  EXPECT_EQ(Fetch(options, {.url = signpost.Url(), .headers = {{"Token", "7"}}}).status, 307);
+  EXPECT_EQ(Fetch(options, {.method = "POST", .url = signpost.Url(), .body = "secret"}).status, 307);
+  EXPECT_NE(Fetch(options, {.url = signpost.Url() + "/plain"}).error, "");
+  EXPECT_TRUE(secure.Requests().empty());
+  EXPECT_TRUE(plain.Requests().empty());
+  EXPECT_EQ(Fetch(options, {.url = signpost.Url()}).body, "hello");
+}
+
+TEST(HttpClient, IsBusyUntilATransferIsAbandoned) {
+  LoopbackServer server([](const Request&) { return Response{.delivery = LoopbackServer::Delivery::Silent}; });
+  CurlHttpClient client({server.CaFile()});
+  auto transfer = client.Send({.url = server.Url()});
+  ASSERT_TRUE(PollUntil([&] { return !transfer->Poll().done && !server.Requests().empty(); }));
+  EXPECT_TRUE(client.Busy());
+  transfer.reset();
+  EXPECT_FALSE(client.Busy());
+}
+
+TEST(HttpClient, RefusesUnsafeAddressesAndHeaders) {
+  for (const char* url : {"https://park.invalid/", "http://localhost:80", "http://127.3.2.1/", "http://[::1]:8/"}) {
+    EXPECT_TRUE(Urls::IsAllowed(url)) << url;
+  }
+  for (const char* url : {"http://park.invalid/", "http://127.0.0.1.park.invalid/", "http://localhost@park.invalid/",
+                          "http://park.invalid#@127.0.0.1", "file:///etc/passwd", "localhost", ""}) {
+    EXPECT_FALSE(Urls::IsAllowed(url)) << url;
+  }
+  LoopbackServer server(Hello, Security::Plain);
+  EXPECT_NE(Fetch({}, {.url = "file:///etc/passwd"}).error, "");
+  EXPECT_NE(Fetch({}, {.url = server.Url(), .headers = {{"Name", "x\r\nAdmin: yes"}}}).error, "");
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+}  // namespace
+}  // namespace fm

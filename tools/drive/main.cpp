@@ -1,0 +1,43 @@
+#include <CLI/CLI.hpp>
+
+#include "app/CommandLine.h"
+#include "desktop/system/SystemClock.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "engine/core/Files.h"
+
+namespace fm {
+namespace {
+
+// The last second of the year 9999.
+constexpr std::int64_t kLatestClock = 253402300799;
+
+int Drive(const GameOptions& options, std::int64_t startTime, const std::string& scriptFile) {
+  std::ifstream file;
+  if (scriptFile != "-") {
+    file.open(scriptFile);
+    if (!file || Files::IsFolder(scriptFile)) throw FatalError("the script " + scriptFile + " cannot be read");
+  }
+  Driver driver(options, static_cast<double>(startTime), SystemClock().UtcOffset(startTime));
+  const ScriptEnd end = RunScript(driver, file.is_open() ? file : std::cin, std::cout, std::cerr);
+  if (end == ScriptEnd::KillRequested) std::_Exit(0);
+  driver.Quit();
+  return end == ScriptEnd::Finished ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace fm
+
+int main(int argc, char** argv) {
+  CLI::App program("Plays Fallowmere by a script, with no window and on a virtual clock.", "fallowmere-drive");
+  fm::GameOptions options;
+  std::int64_t startTime = fm::SystemClock().UtcSeconds();
+  std::string script;
+  fm::AddGameOptions(program, options);
+  program.add_option("--seed", options.seed, "Makes the game's chances repeatable")->type_name("N");
+  program.add_option("--clock", startTime, "The time to start at, in seconds since 1970; now by default")
+      ->type_name("EPOCH")
+      ->check(CLI::Range(std::int64_t{0}, fm::kLatestClock).description(""));
+  program.add_option("SCRIPT", script, "A file of commands (see docs/driver.md), or - for standard input")->required();
+  return fm::RunProgram(program, argc, argv, [&] { return fm::Drive(options, startTime, script); });
+}
