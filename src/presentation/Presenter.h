@@ -1,0 +1,50 @@
+// What all presenters stand on. A presenter shows the model and turns taps into commands; its template holds the look.
+#pragma once
+
+#include "control/CommandController.h"
+#include "control/screen/PopUpInstance.h"
+#include "engine/resources/TemplateFields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "model/text/ITranslatable.h"
+
+namespace fm {
+
+class FameItemData;
+class SpawnManager;
+class TranslationData;
+class VipData;
+
+class Presenter : public Component {
+ protected:
+  // The first thing that an Init does.
+  void Attach(CommandController& controller) { cc = &controller; }
+
+  PlayerWorldData& World() const { return cc->World(); }
+  // The way to the other presenters.
+  SpawnManager& Spawner() const;
+  static const TranslationData& Texts();
+
+  // Makes `action` all that the button does.
+  static void OnClick(Button& button, Action action);
+
+  CommandController* cc = nullptr;
+};
+
+// One of the bottom bar's five pages.
+class Page : public Presenter, public ITranslatable {};
+
+// A presenter on the pop-up stack.
+class PopUp : public Presenter, public ITranslatable {
+ public:
+  PopUpInstance popup;
+
+ protected:
+  // Attaches the controller, and makes the handle with the presenter's class name as its title.
+  void InitPopUp(CommandController& controller, std::string title);
+  void RefreshOnLanguageChange();
+  void CloseOnClick(Button& button);
+};
+
+}  // namespace fm

@@ -1,0 +1,19 @@
+// SKETCH: only what SpawnManager calls. The real class replaces this file.
+#pragma once
+
+#include "presentation/Presenter.h"
+
+namespace fm {
+
+class FrenzyAgainPopUp final : public PopUp {
+ public:
+  void Init(CommandController& controller) {
+    InitPopUp(controller, "FrenzyAgainPopUp");
+    GetNode().SetActive(false);
+  }
+  void Show() {}
+  void Hide() {}
+  void RefreshText() override {}
+};
+
+}  // namespace fm

@@ -1,0 +1,19 @@
+// SKETCH: only what SpawnManager calls. The real class replaces this file.
+#pragma once
+
+#include "presentation/Presenter.h"
+
+namespace fm {
+
+class SpinWheelPage final : public Page {
+ public:
+  void Init(CommandController& controller) {
+    Attach(controller);
+    GetNode().SetActive(false);
+  }
+  void DoUpdate() {}
+  void DoReset() {}
+  void RefreshText() override {}
+};
+
+}  // namespace fm

@@ -1,0 +1,18 @@
+// SKETCH: only what SpawnManager calls. The real class replaces this file.
+#pragma once
+
+#include "presentation/Presenter.h"
+
+namespace fm {
+
+class SpinWheelRewardPopUp final : public PopUp {
+ public:
+  void Init(CommandController& controller) {
+    InitPopUp(controller, "SpinWheelRewardPopUp");
+    GetNode().SetActive(false);
+  }
+  void Show() {}
+  void RefreshText() override {}
+};
+
+}  // namespace fm

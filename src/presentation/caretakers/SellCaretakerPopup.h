@@ -1,0 +1,17 @@
+// SKETCH: only what SpawnManager calls. The real class replaces this file.
+#pragma once
+
+#include "presentation/Presenter.h"
+
+namespace fm {
+
+class SellCaretakerPopup final : public PopUp {
+ public:
+  void Init(CommandController& controller) {
+    InitPopUp(controller, "SellCaretakerPopup");
+    GetNode().SetActive(false);
+  }
+  void RefreshText() override {}
+};
+
+}  // namespace fm

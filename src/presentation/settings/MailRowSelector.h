@@ -1,0 +1,13 @@
+// SKETCH: only what SpawnManager calls. The real class replaces this file.
+#pragma once
+
+#include "presentation/Presenter.h"
+
+namespace fm {
+
+class MailRowSelector final : public Presenter {
+ public:
+  void Init(CommandController& controller) { Attach(controller); }
+};
+
+}  // namespace fm
