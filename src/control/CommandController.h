@@ -40,6 +40,8 @@ class CommandController final : public WorldContext {
   TrackingHandler& Tracking() const;
   AdsHandler& Ads() const;
 
+  bool HasCrystals(double amount) const { return static_cast<double>(player.currentCrystal) >= amount; }
+
   // None of these checks a balance: whoever spends does that first. `skip` leaves the money event out.
   void TriggerMoneyChanged(double delta, bool skip = false);
   // `source` is the name that analytics get; the second form takes the one that goes with `sourceEnum`.
@@ -131,6 +133,7 @@ class CommandController final : public WorldContext {
   double Produce(float dt);
   void FeedMoney(double earned, float dt);
   void UpdateJukeboxCover(float dt);
+  void RefreshMoneyText();
   void QueueMissionReward();
   void UnlockSkins();
 

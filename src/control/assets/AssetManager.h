@@ -58,10 +58,7 @@ class AssetManager final : public Component {
 
  private:
   // Of a path, only the kind that was asked for is set.
-  struct Loaded {
-    TemplatePtr prefab;
-    SpritePtr sprite;
-  };
+  using Loaded = std::pair<TemplatePtr, SpritePtr>;
 
   std::map<std::string, SpritePtr> spriteAtlasCache;
   std::map<std::string, Loaded> prefabCache;

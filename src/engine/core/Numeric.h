@@ -26,6 +26,11 @@ constexpr Int SaturatingAdd(Int a, std::type_identity_t<Int> b) {
 }
 
 template <std::signed_integral Int>
+constexpr void CountUp(Int& counter) {
+  counter = SaturatingAdd(counter, 1);
+}
+
+template <std::signed_integral Int>
 constexpr Int SaturatingSubtract(Int a, std::type_identity_t<Int> b) {
   Int difference = 0;
   if (!__builtin_sub_overflow(a, b, &difference)) return difference;

@@ -125,6 +125,8 @@ class Node final : public SceneObject {
   float opacity = 1;
   // Whether the rectangle catches the pointer, and so hides what lies behind it from the pointer.
   bool blocksPointer = false;
+  // Whether the pointer passes through this node and all below it, as if they were not there.
+  bool ignoresPointer = false;
   // Whether what lies below this node is drawn and hit only inside the rectangle.
   bool clipsChildren = false;
   // In a row or column: whether it takes a share of the spare length in place of a length of its own.

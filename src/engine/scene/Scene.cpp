@@ -186,7 +186,7 @@ Node* Scene::HitTest(Vec2 position) {
 }
 
 Node* Scene::HitTest(Node& node, const Rect& parentRect, const Transform& parentToWorld, Vec2 position) {
-  if (!node.activeSelf_) return nullptr;
+  if (!node.activeSelf_ || node.ignoresPointer) return nullptr;
   const Rect rect = node.RectWithin(parentRect);
   const Transform toWorld = parentToWorld * node.TransformWithin(parentRect);
   const auto inside = [&] {

@@ -1,0 +1,77 @@
+#include "control/commands/CommandFrenzyMode.h"
+
+#include "control/CommandController.h"
+#include "control/Screen.h"
+#include "control/commands/Advert.h"
+#include "engine/core/Numeric.h"
+
+namespace fm::CommandFrenzyMode {
+
+void ClickFrenzyModeWatchVideo(CommandController& cc) {
+  if (!cc.player.CanStartFrenzyMode()) return;
+  CountUp(cc.World().frenzyButton);
+  CountUp(cc.World().frenzyVideoButtonTap);
+
+  const auto hide = [&cc] { cc.spawnManager->HideFrenzyModePopUp(); };
+  const auto start = [&cc, hide] {
+    CountUp(cc.World().frenzyVideoWatch);
+    StartFrenzyMode(cc, false);
+    hide();
+  };
+  WatchAdvert(cc, VideoAdsSource::FrenzyMode, start, hide);
+}
+
+void ClickFrenzyModeAgainWatchVideo(CommandController& cc) {
+  if (!cc.player.CanExtendFrenzyMode()) return;
+  CountUp(cc.World().frenzyExtendVideoButtonTap);
+
+  const auto hide = [&cc] { cc.spawnManager->HideFrenzyAgainPopUp(); };
+  const auto extend = [&cc, hide] {
+    CountUp(cc.World().frenzyExtendVideoWatch);
+    StartFrenzyMode(cc, true);
+    hide();
+  };
+  WatchAdvert(cc, VideoAdsSource::FrenzyModeAgain, extend, hide);
+}
+
+void StartFrenzyMode(CommandController& cc, bool again) {
+  cc.spawnManager->ShowConfetti(true);
+  CountUp(cc.World().frenzyModeCount);
+  again ? cc.player.ExtendFrenzyMode() : cc.player.StartFrenzyMode();
+  cc.RecalculateMilestoneAndVipBuffs();
+}
+
+void StopFrenzyMode(CommandController& cc) {
+  if (!cc.player.FrenzyModeExtended()) cc.spawnManager->ShowFrenzyAgainPopUp();
+  cc.spawnManager->ShowConfetti(false);
+  cc.player.frenzyModeEnabledAt = 0;
+  cc.player.frenzyMode.ResetFrenzyState();
+  cc.RecalculateMilestoneAndVipBuffs();
+}
+
+void RestartFrenzyMode(CommandController& cc) {
+  if (cc.player.FrenzyModeStarted()) cc.spawnManager->ShowConfetti(true);
+}
+
+void CheatFrenzyRemain(CommandController& cc, std::int64_t remain) {
+  const std::int64_t length = cc.player.firstWorldConfig->extraConfig.frenzyEffectDuration * FrenzyMode::oneMinute;
+  CheatFrenzyStartAt(cc, SaturatingSubtract(SaturatingAdd(cc.player.GetLocalServerTime(), remain), length));
+}
+
+void CheatFrenzyStartAt(CommandController& cc, std::int64_t startedAt) {
+  if (cc.player.FrenzyModeStarted()) cc.player.frenzyModeEnabledAt = startedAt;
+}
+
+void CheatFrenzyAvail(CommandController& cc, std::int64_t start, std::int64_t end) {
+  PlayerData& player = cc.player;
+  if (start == end) {
+    player.frenzyMode.RandomizeFrenzySchedule();
+  } else {
+    player.frenzyModeClaimStartTime = start;
+    player.frenzyModeClaimDeadline = end;
+  }
+  player.frenzyMode.ResetFrenzyState();
+  cc.RecalculateMilestoneAndVipBuffs();
+}
+
+}  // namespace fm::CommandFrenzyMode
