@@ -11,7 +11,6 @@ namespace {
 
 // A longer text scrolls.
 constexpr float kMaxTextHeight = 720;
-constexpr float kMinTextHeight = 80;
 
 struct DialogSlot {
   Handle<SandboxDialog> dialog;
@@ -51,7 +50,7 @@ void SandboxDialog::Refresh() {
   cancelButtonText->SetText(request.cancel);
   cancelButton->GetNode().SetActive(!request.cancel.empty());
 
-  const float textHeight = std::clamp(bodyText->PreferredHeight(request.text), kMinTextHeight, kMaxTextHeight);
+  const float textHeight = std::min(bodyText->PreferredHeight(request.text), kMaxTextHeight);
   panel->SetSizeDelta({panel->SizeDelta().x, frameHeight_ + textHeight});
   bodyText->GetNode().SetAnchoredPosition({});
 }
