@@ -101,6 +101,8 @@ bool BuffCalculator::CalculateAndApplyBoost(WorldContext& cc, OfflineBuffSource 
   mission.averageLog = levelSum / static_cast<double>(pwd_.businessDatas.size());
   const bool completed = mission.JustCompletedLastMission(ownedCountCache);
   const bool newMission = mission.NeedNewMission(pwd_.sumMilestoneReached, levelSum, 0, pwd_.CurrentFamePoint());
+  // The caller pays the last reward at every new mission, and this one follows no completed one.
+  if (newMission && !completed) mission.lastRewardType = MissionReward::MRNothing;
 
   const int milestonesReached = FoldMilestones(cc, newMission);
   UpdateMissionProgress(newMission);

@@ -88,7 +88,7 @@ bool MissionData::JustCompletedLastMission(const OrderedMap<int, double>& counts
   const double* level = counts.Find(businessId);
   if (!level || *level < missionEnd()) return false;
 
-  // Without a mission this compares the sum of all levels, and so flushes the last reward instead of paying one.
+  // Without a mission the level is the sum of all, so this may run with nothing to complete.
   lastBusinessId = std::exchange(businessId, -1);
   lastMilestones = std::exchange(milestones, {});
   lastRewardType = std::exchange(nextRewardType, MissionReward::MRNothing);
@@ -129,7 +129,6 @@ void MissionData::ForceMissionToUpgradeAll(const std::vector<std::shared_ptr<Bus
 }
 
 void MissionData::RepairAfterLoad(bool groupExists) {
-  // The rewards go with a broken mission, or the choice of the next one would pay them.
   if ((businessId != -1 && !groupExists) || missionSpan <= 0) {
     ClearMission();
     ResetPrestige();
