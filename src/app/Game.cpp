@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include "app/FirstScene.h"
+#include "control/CommandController.h"
+#include "control/Main.h"
 #include "desktop/graphics/SoftwareGraphics.h"
 #include "desktop/graphics/TtfFonts.h"
 #include "desktop/media/MixerAudio.h"
@@ -17,8 +20,9 @@
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
-#include "engine/ui/Label.h"
+#include "framework/config/AppConfig.h"
+#include "sandbox/Sandbox.h"
+#include "services/ServiceSetup.h"
 
 namespace fm {
 namespace {
@@ -91,17 +95,19 @@ Platform Game::BuildPlatform(const GameOptions& options, std::uint64_t seed) {
   platform.video = std::make_shared<MovieDecoder>(http_, attended);
   platform.http = http_;
   if (!settings_.storageUrl.empty()) platform.storage = std::make_shared<S3Storage>(http_, settings_.storageUrl);
+  AddSandboxTo(platform, {settings_.backendUrl, settings_.storageUrl});
   return platform;
 }
 
 void Game::SetUpFirstScene() {
-  Node& loader = InstantiateTemplate("prefabs/LoaderCanvas", nullptr);
-  loader.Find("versionLabel")->GetComponent<Label>()->SetText(Version());
+  AppConfig::Instance().UseSettings(AppConfigData::FromSettings(settings_.json, settings_.file));
+  InstallSandboxServices();
+  InstallServices(settings_.backendUrl);
+  main_ = &CreateFirstScene();
 }
 
 bool Game::IsReady() const {
-  // The loader is all there is of the first scene, and it stands from the first frame on.
-  return engine_->FrameCount() > 0;
+  return main_->gameReady && !main_->skipSave && !main_->commandController->awaitingServerTime;
 }
 
 }  // namespace fm

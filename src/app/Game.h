@@ -14,6 +14,7 @@ namespace fm {
 
 class CurlHttpClient;
 class Engine;
+class Main;
 class SleepWatch;
 class SqlitePreferences;
 class Window;
@@ -41,6 +42,7 @@ class Game {
   ~Game();
 
   Engine& GetEngine() const { return *engine_; }
+  Main& GetMain() const { return *main_; }
   // Runs in the window until the player quits, and sends the quit notice.
   void Play();
   void PressBack();
@@ -62,6 +64,7 @@ class Game {
   std::unique_ptr<Window> window_;
   std::shared_ptr<SleepWatch> sleepWatch_;
   std::unique_ptr<Engine> engine_;
+  Main* main_ = nullptr;
 };
 
 }  // namespace fm

@@ -1,0 +1,92 @@
+#include "presentation/support/PlayTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "control/Main.h"
+#include "engine/json/Record.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "model/text/TranslationData.h"
+#include "presentation/SpawnManager.h"
+
+namespace fm {
+namespace {
+
+void CheckLabels(const Node& node, const std::vector<std::string_view>& keys) {
+  if (!node.ActiveSelf()) return;
+  if (Label* label = node.GetComponent<Label>(); label && !label->GetText().empty()) {
+    const std::string text = label->PlainText();
+    const auto shows = [&](std::string_view part) { return text.find(part) != text.npos; };
+    const bool showsKey = std::ranges::any_of(keys, [&](auto key) { return key.find('_') != key.npos && shows(key); });
+    EXPECT_FALSE(label->Layout().overflows) << node.Path() << " overflows: " << text;
+    EXPECT_FALSE(showsKey || shows("{") || shows("</") || shows("<size") || shows("<color"))
+        << node.Path() << " shows: " << text;
+  }
+  for (int i = 0; i < node.ChildCount(); ++i) CheckLabels(node.Child(i), keys);
+}
+
+}  // namespace
+
+PlayTest::PlayTest()
+    : options{.dataDir = dataFolder.Path(), .seed = 1}, logHook_([this](LogLevel level, std::string_view text) {
+        if (level >= LogLevel::Error) errors.emplace_back(text);
+      }) {
+  SetPrintedLogLevel(LogLevel::Error);
+}
+
+PlayTest::~PlayTest() {
+  EXPECT_EQ(errors, std::vector<std::string>());
+}
+
+void PlayTest::Start() {
+  game.reset();
+  game = std::make_unique<Driver>(options, startTime_);
+  game->Ready();
+  if (!tutorial) std::ranges::fill(cc().player.tutorialState, 2);
+}
+
+void PlayTest::Restart(double secondsAway) {
+  game->Quit();
+  startTime_ = game->GetClock().now + secondsAway;
+  Start();
+}
+
+CommandController& PlayTest::cc() const {
+  return *game->GetGame().GetMain().commandController;
+}
+
+SpawnManager& PlayTest::Spawner() const {
+  return SpawnManager::Of(cc());
+}
+
+void PlayTest::GiveMoney(double amount) {
+  cc().TriggerMoneyChanged(amount);
+}
+
+void PlayTest::OpenZones(int count, int level) {
+  for (int i = 0; i < count; ++i) {
+    BusinessData& zone = *World().businessDatas.at(i);
+    zone.levelNumber = std::max<double>(zone.levelNumber, level);
+  }
+  cc().RecalculateMilestoneAndVipBuffs();
+  Spawner().ResetBusinessRows();
+  cc().TriggerEverything();
+}
+
+void PlayTest::WatchVideo() {
+  const Node& canvas = *game->GetGame().GetMain().videoCanvas;
+  game->WaitUntil([&] { return canvas.ActiveSelf(); }, 2, "the video to start");
+  game->WaitUntil([&] { return !canvas.ActiveSelf(); }, 20, "the video to end");
+  game->Wait(0.5);
+}
+
+void PlayTest::Shot(const std::string& name) {
+  SCOPED_TRACE(name);
+  Scene& scene = game->GetEngine().GetScene();
+  scene.UpdateLayout();
+  CheckLabels(scene.Root(), SplitFieldNames(TranslationData::kRecordFields));
+  if (const char* folder = std::getenv("FALLOWMERE_SHOTS")) game->Shot(folder + ("/" + name + ".png"));
+}
+
+}  // namespace fm
