@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -32,7 +33,6 @@ constexpr const char* kScreen = R"(
   <input name="field" y="-50" width="300" height="80"><label anchor="fill"/></input>
   <button name="buried" y="-200" width="100" height="100"/>
   <node name="lid" y="-200" width="120" height="120" blocks="true"/>
-  <node name="ExitGamePopUp" y="-400" width="100" height="100"><button name="yesButton" anchor="fill"/></node>
 </canvas>)";
 
 // Plays on a screen of its own, laid over whatever the game shows.
@@ -112,9 +112,23 @@ TEST_F(DriverTest, MovesTheClockExactlyAndRunsNoFrameWhilePaused) {
   EXPECT_EQ(driver.GetEngine().FrameCount(), 151);
 }
 
-TEST_F(DriverTest, TheMonkeyTapsWhatItCanReachAndNeverConfirmsQuitting) {
+TEST_F(DriverTest, TheMonkeyTapsWhatItCanReach) {
   driver.Monkey(40);
   EXPECT_EQ(std::set(clicks.begin(), clicks.end()), (std::set<std::string>{"row0", "row3"}));
+}
+
+TEST_F(DriverTest, TheMonkeyNeverConfirmsQuitting) {
+  driver.Ready();
+  Node& popUp = InstantiateTemplate("prefabs/ExitGamePopUp", &driver.Require("Test Screen"));
+  for (const std::string name : {"yesButton", "cancelButton"}) {
+    Event<>& onClick = popUp.Find(name)->GetComponent<Button>()->onClick;
+    onClick.RemoveAllListeners();
+    onClick.AddListener([this, name] { clicks.push_back(name); });
+  }
+  popUp.SetActive(true);
+  driver.Monkey(30);
+  EXPECT_GT(std::ranges::count(clicks, "cancelButton"), 0);
+  EXPECT_EQ(std::ranges::count(clicks, "yesButton"), 0);
 }
 
 TEST_F(DriverTest, OnlyQuittingSendsTheQuitNotice) {

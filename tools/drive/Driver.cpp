@@ -12,9 +12,9 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
-#include "engine/text/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "presentation/settings/ExitGamePopUp.h"
 
 namespace fm {
 namespace {
@@ -26,7 +26,7 @@ constexpr int kSwipeFrames = 10;
 constexpr double kAbsences[] = {5, 90, 3600, 8 * 3600, 3 * 24 * 3600};
 
 bool ConfirmsQuitting(const Node& button) {
-  return button.Name() == "yesButton" && Strings::Contains(Strings::ToLower(button.Path()), "exit");
+  return button.Name() == "yesButton" && button.GetComponentInParents<ExitGamePopUp>();
 }
 
 }  // namespace
