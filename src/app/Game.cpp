@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "framework/config/AppConfig.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/SandboxDialog.h"
 #include "services/ServiceSetup.h"
 
 namespace fm {
@@ -104,6 +105,12 @@ void Game::SetUpFirstScene() {
   InstallSandboxServices();
   InstallServices(settings_.backendUrl);
   main_ = &CreateFirstScene();
+
+  if (const std::string& file = preferences_->SetAsideFile(); !file.empty()) {
+    SandboxDialog::Show(
+        {.title = "Saved Game Damaged",
+         .text = "Your saved park could not be read, so a new one begins. The old file is kept as " + file});
+  }
 }
 
 bool Game::IsReady() const {

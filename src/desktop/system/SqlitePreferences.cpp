@@ -111,11 +111,9 @@ bool SqlitePreferences::Flush() {
     // Closing rolls the transaction back, and lets the next flush find a disk that has become writable.
     database_.reset();
     WriteLog(LogLevel::Error, Format("{0} cannot be written: {1}", file_, error.reason));
-    if (!std::exchange(failing_, true) && onFlushFailed) onFlushFailed(error.reason);
     return false;
   }
   changedKeys_.clear();
-  failing_ = false;
   return true;
 }
 

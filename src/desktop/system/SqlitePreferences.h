@@ -1,7 +1,6 @@
 // Preferences in the table prefs(key, value) of the data folder's prefs.db. A flush is one durable transaction.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,9 +27,6 @@ class SqlitePreferences final : public Preferences {
   // Where a damaged database was moved to at this start; empty when there was none.
   const std::string& SetAsideFile() const { return setAsideFile_; }
 
-  // Hears the reason when flushing begins to fail: once, until a flush has succeeded again.
-  std::function<void(const std::string& reason)> onFlushFailed;
-
  private:
   class Database;
 
@@ -44,7 +40,6 @@ class SqlitePreferences final : public Preferences {
   std::unique_ptr<Database> database_;
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> changedKeys_;
-  bool failing_ = false;
 };
 
 }  // namespace fm
