@@ -35,8 +35,10 @@
 #include "presentation/frame/BottomHudButtonCover.h"
 #include "presentation/frame/BusinessWidget.h"
 #include "presentation/frame/ButtonTappedHandler.h"
+#include "presentation/frame/CaretakerFigure.h"
 #include "presentation/frame/ConnectCanvas.h"
 #include "presentation/frame/LoaderCanvas.h"
+#include "presentation/frame/Pulse.h"
 #include "presentation/frame/TopHud.h"
 #include "presentation/frame/Visitor.h"
 #include "presentation/frame/ZoneContent.h"
@@ -64,8 +66,10 @@ void RegisterPresenters() {
   REGISTER(BottomHudButtonCover);
   REGISTER(BusinessWidget);
   REGISTER(ButtonTappedHandler);
+  REGISTER(CaretakerFigure);
   REGISTER(ConnectCanvas);
   REGISTER(LoaderCanvas);
+  REGISTER(Pulse);
   REGISTER(TopHud);
   REGISTER(Visitor);
   REGISTER(ZoneContent);
