@@ -62,15 +62,15 @@ TEST_F(TranslationTest, EveryBuffHasADescriptionWithItsPower) {
     double power;
     const char* text;
   } cases[] = {
-      {IncreaseMoneyFromFlyingItem, 1.5, "Flying gifts pay +150% of their usual money"},
+      {IncreaseMoneyFromFlyingItem, 1.5, "Flying gift money (normally +100%) +150%"},
       {IncreaseProfitAllBusiness, 2000, "All zones' profit x2,000"},
       {IncreaseSpeedAllBusiness, 1.5, "All zones' speed x1.5"},
       {ReduceUpgradeCostAllBusiness, 10.9, "All upgrade costs -10%"},
-      {IncreaseOfflineEarning, 2, "Time away pays +200% of its usual money"},
+      {IncreaseOfflineEarning, 2, "Money while away (normally +100%) +200%"},
       // 0.29 times 100 is just below 29.
       {IncreaseFamePointOnPrestige, 0.29, "Fame from renovating +28%"},
       {ReduceCooldownAllVip, 5, "Caretakers' rest time -5%"},
-      {ReduceSpinwheelCooldown, 2, "Claw timer counts down at -200% pace"},
+      {ReduceSpinwheelCooldown, 2, "Claw timer pace (normally -100%) -200%"},
       {IncreaseProfitOneBusiness, 3, "Profit x3"},
       {IncreaseSpeedOneBusiness, 2.5, "Speed x2.5"},
       {ReduceUpgradeCostOneBusiness, 40, "Upgrade cost -40%"},
