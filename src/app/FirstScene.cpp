@@ -18,6 +18,7 @@ Main& CreateFirstScene() {
   main.businessLocationTransform = main.mainCanvas->Find("Business List Content");
   main.loaderCanvas = InstantiateTemplate("prefabs/LoaderCanvas", nullptr);
   main.connectCanvas = InstantiateTemplate("prefabs/ConnectCanvas", nullptr);
+  main.splashscreenCanvas = InstantiateTemplate("prefabs/SplashScreenCanvas", nullptr);
   main.videoCanvas = InstantiateTemplate("prefabs/VideoCanvas", nullptr);
   main.videoImage = main.videoCanvas->Find("videoImage")->GetComponent<Image>();
 

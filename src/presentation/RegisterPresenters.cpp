@@ -38,7 +38,11 @@
 #include "presentation/frame/CaretakerFigure.h"
 #include "presentation/frame/ConnectCanvas.h"
 #include "presentation/frame/LoaderCanvas.h"
+#include "presentation/frame/BusinessWidgetScrollRectHandler.h"
+#include "presentation/frame/MovingStripes.h"
 #include "presentation/frame/Pulse.h"
+#include "presentation/frame/SplashScreenCanvas.h"
+#include "presentation/frame/UpgradeAllMissionIcon.h"
 #include "presentation/frame/TopHud.h"
 #include "presentation/frame/Visitor.h"
 #include "presentation/frame/ZoneContent.h"
@@ -65,12 +69,16 @@ void RegisterPresenters() {
   REGISTER(BottomHud);
   REGISTER(BottomHudButtonCover);
   REGISTER(BusinessWidget);
+  REGISTER(BusinessWidgetScrollRectHandler);
   REGISTER(ButtonTappedHandler);
   REGISTER(CaretakerFigure);
   REGISTER(ConnectCanvas);
   REGISTER(LoaderCanvas);
+  REGISTER(MovingStripes);
   REGISTER(Pulse);
+  REGISTER(SplashScreenCanvas);
   REGISTER(TopHud);
+  REGISTER(UpgradeAllMissionIcon);
   REGISTER(Visitor);
   REGISTER(ZoneContent);
 

@@ -1,13 +1,38 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// A walker on the road in front of a zone. It strolls and pauses for ever, and answers a tap with an emoji.
 #pragma once
 
+#include "engine/skeleton/SkeletonView.h"
 #include "presentation/Presenter.h"
 
 namespace fm {
 
 class Visitor final : public Presenter {
  public:
-  void Init(CommandController&, int) {}
+  void Init(CommandController& controller, int id);
+  // Puts it at one end of the road.
+  void DoReset();
+  // Starts the stroll; one that is under way is left alone.
+  void Move();
+  void ClickShowHideEmote();
+
+  int busId = 0;
+  int emojiCount = 15;
+  Handle<SkeletonView> skeletonGraphic;
+  Handle<Node> emoteGo;
+  Handle<Image> emoteIcon;
+  Handle<Button> triggerEmoteButton;
+  TEMPLATE_FIELDS(emojiCount, skeletonGraphic, emoteGo, emoteIcon, triggerEmoteButton)
+
+ private:
+  enum class State { Idle, Walking, WalkEnded, Pausing };
+
+  void Dress();
+  void Walk();
+  void MoveAfter(Tween tween, State next);
+
+  State state = State::Idle;
+  // The emoji is showing.
+  bool animated = true;
 };
 
 }  // namespace fm
