@@ -17,8 +17,10 @@
 #include "presentation/bonus/SpinWheelPage.h"
 #include "presentation/bonus/SpinWheelRewardPopUp.h"
 #include "presentation/bonus/VideoJukeboxPage.h"
+#include "presentation/caretakers/CaretakerDetails.h"
 #include "presentation/caretakers/CaretakerPopup.h"
 #include "presentation/caretakers/CaretakerSelector.h"
+#include "presentation/caretakers/SellCaretakerInfo.h"
 #include "presentation/caretakers/SellCaretakerPopup.h"
 #include "presentation/fame/ChooseFameItemPopup.h"
 #include "presentation/fame/CongratzHardResetPopUp.h"
@@ -34,16 +36,16 @@
 #include "presentation/frame/BottomHud.h"
 #include "presentation/frame/BottomHudButtonCover.h"
 #include "presentation/frame/BusinessWidget.h"
+#include "presentation/frame/BusinessWidgetScrollRectHandler.h"
 #include "presentation/frame/ButtonTappedHandler.h"
 #include "presentation/frame/CaretakerFigure.h"
 #include "presentation/frame/ConnectCanvas.h"
 #include "presentation/frame/LoaderCanvas.h"
-#include "presentation/frame/BusinessWidgetScrollRectHandler.h"
 #include "presentation/frame/MovingStripes.h"
 #include "presentation/frame/Pulse.h"
 #include "presentation/frame/SplashScreenCanvas.h"
-#include "presentation/frame/UpgradeAllMissionIcon.h"
 #include "presentation/frame/TopHud.h"
+#include "presentation/frame/UpgradeAllMissionIcon.h"
 #include "presentation/frame/Visitor.h"
 #include "presentation/frame/ZoneContent.h"
 #include "presentation/settings/ExitGamePopUp.h"
@@ -56,6 +58,7 @@
 #include "presentation/settings/TutorialPopUp.h"
 #include "presentation/shop/BoosterConfirmationPopup.h"
 #include "presentation/shop/BoosterItemWidget.h"
+#include "presentation/shop/BoosterOfferingWidget.h"
 #include "presentation/shop/BuyCrystalPanel.h"
 #include "presentation/shop/BuyCrystalSelector.h"
 #include "presentation/shop/OfferingPopUp.h"
@@ -82,8 +85,10 @@ void RegisterPresenters() {
   REGISTER(Visitor);
   REGISTER(ZoneContent);
 
+  REGISTER(CaretakerDetails);
   REGISTER(CaretakerPopup);
   REGISTER(CaretakerSelector);
+  REGISTER(SellCaretakerInfo);
   REGISTER(SellCaretakerPopup);
 
   REGISTER(ChooseFameItemPopup);
@@ -117,6 +122,7 @@ void RegisterPresenters() {
 
   REGISTER(BoosterConfirmationPopup);
   REGISTER(BoosterItemWidget);
+  REGISTER(BoosterOfferingWidget);
   REGISTER(BuyCrystalPanel);
   REGISTER(BuyCrystalSelector);
   REGISTER(OfferingPopUp);

@@ -27,9 +27,12 @@
   Caretaker_Skill_SpeedUp, Caretaker_Skill_Multiply, Caretaker_Skill_Discount, Window_Caretaker_Title, \
   Window_Caretaker_NoCaretaker, Window_Caretaker_Active_Header, Window_Caretaker_TabTitle_Unassigned, \
   Window_Caretaker_TabTitle_SpecialCaretaker, Window_Caretaker_Total_Hired, Caretaker_Button_ActivateSkill, \
+  Window_Caretaker_TabTitle_Speed, Window_Caretaker_TabTitle_Profit, Window_Caretaker_TabTitle_Discount, \
+  Window_Caretaker_EmptyList, \
   Caretaker_Active_Duration, Caretaker_Cooldown_Duration, Caretaker_Button_Swap, Caretaker_Button_Sell, \
   Caretaker_Dismiss_Warning_Title, Caretaker_Dismiss_Warning_Desc, Caretaker_Dismiss_Warning_Desc2, \
   Caretaker_Dismiss_Warning_Button, Caretaker_Dismiss_Warning_Button_Ad, Caretaker_Button_Hire, \
+  Caretaker_Dismiss_Warning_Button_Cancel, Caretaker_Dismiss_Warning_Header, \
   Caretaker_Button_Hire_WatchAd, VIP_HIRED, VIP_FIRED, \
   /* Statistics and milestones */ \
   REVENUE_ALL_ERA, TOTAL_UPGRADES_THIS_ERA, PLAYTIME, Window_Summary_Header, Window_Summary_PlayerName, \
@@ -57,6 +60,8 @@
   Window_Booster_Use_Success_Notice_Desc, Window_Booster_Use_Success_Notice_Button, Window_Booster_Total_Multiplier, \
   Window_Booster_Total_Speed, Window_Booster_TabName_TimeWarp, Window_Booster_TabName_SpecialCaretaker, \
   Window_Booster_TabName_PermanentMultiplier, Window_Booster_TabName_Misc, Booster_SpecialOffer_Ribbon, \
+  Window_Booster_Use_Desc2_Caretaker, Window_Booster_Owned, Window_Booster_Notice_AllHired, \
+  Window_Booster_Notice_NoEarning, \
   Booster_SpecialOffer_Desc, Booster_SpecialOffer_PriceNavigator, Window_Store_Header, Window_Store_FreeGift_Desc, \
   Window_Store_FreeGift_Button, Window_Store_RestorePurchase, IAPName_CrystalPack_1A_NormalAndAlternate, \
   IAPName_CrystalPack_2A_NormalAndAlternate, IAPName_CrystalPack_3A_NormalAndAlternate, \

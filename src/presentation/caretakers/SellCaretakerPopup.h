@@ -1,17 +1,28 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// Asks before a caretaker is dismissed: at once for a share of the hiring fee, or after an advert for all of it.
 #pragma once
 
-#include "presentation/Presenter.h"
+#include "presentation/caretakers/SellCaretakerInfo.h"
 
 namespace fm {
 
 class SellCaretakerPopup final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "SellCaretakerPopup");
-    GetNode().SetActive(false);
-  }
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  void Show(std::shared_ptr<VipData> vip);
+  void RefreshText() override;
+
+  Handle<Button> SkipButton, WatchButton, CancelButton;
+  Handle<SellCaretakerInfo> CaretakerInfo;
+  Handle<Label> titleText, CaretakerName, SkipGain, WatchGain, YesButtonText, CancelButtonText, WatchADText;
+  TEMPLATE_FIELDS(SkipButton, WatchButton, CancelButton, CaretakerInfo, titleText, CaretakerName, SkipGain, WatchGain,
+                  YesButtonText, CancelButtonText, WatchADText)
+
+ private:
+  // A load may take the caretaker away, put them on duty or give their id to another.
+  bool IsForSale() const;
+  void Sell(bool withAdvert);
+
+  std::shared_ptr<VipData> target;
 };
 
 }  // namespace fm

@@ -28,6 +28,8 @@ SkeletonView* CaretakerFigure::Show(const VipData& caretaker) {
 }
 
 SkeletonView* CaretakerFigure::TakeOver(BoosterType type) {
+  // A figure that nobody else wanted back is still standing here. Outside any canvas it is not drawn.
+  while (legendaryGraphic->ChildCount() > 0) legendaryGraphic->Child(0).SetParent(nullptr);
   lastLegendaryVip = type;
   Node* figure = sh.TakeOver(type);
   if (!figure) return nullptr;
