@@ -63,7 +63,6 @@ void RefillAdvertsIfDue(PlayerData& player, std::int64_t serverTime) {
   if (player.resetTimeVideoJukeboxTimestamp >= serverTime) return;
   player.adsToWatchLeft = player.CurrentWorld().wc->adsConfig.adMultiplierMax;
   player.resetTimeVideoJukeboxTimestamp = SaturatingAdd(serverTime, TimeUtility::kSecondsPerDay);
-  player.videoJukebox.ResetNextAvailableTimer();
 }
 
 // Answers the seconds that the player was away.
@@ -97,6 +96,8 @@ void Reconcile(CommandController& cc, std::int64_t serverTime) {
   PlayerWorldData& world = cc.World();
   world.vipList.ResumeTimer(static_cast<float>(away));
   cc.player.videoJukebox.ResumeTimer(static_cast<float>(away));
+  // Only now, or the absence would be taken off a day that has just begun.
+  cc.player.videoJukebox.ResetNextAvailableTimer();
   world.spinWheel.ResumeTimer(away);
 
   // Until the game is ready, its start-up has these still to come.

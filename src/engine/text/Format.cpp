@@ -45,8 +45,9 @@ Decimal FromReal(double value, int precision) {
   const char* end =
       std::to_chars(buffer, std::end(buffer), std::abs(value), std::chars_format::scientific, precision - 1).ptr;
   std::string_view text(buffer, end);
-  Decimal number{value < 0, std::string(Strings::TakeUntil(text, 'e'))};
-  std::erase(number.digits, '.');
+  // Without the point, 15 digits fit a string's own buffer: the tick formats money, and must not allocate.
+  Decimal number{value < 0, std::string(Strings::TakeUntil(text, '.'))};
+  number.digits += Strings::TakeUntil(text, 'e');
   number.point = Strings::ParseInt(text).value_or(0) + 1;
   number.DropTrailingZeros();
   return number;

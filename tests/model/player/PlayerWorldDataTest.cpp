@@ -1,10 +1,6 @@
 #include "engine/text/Strings.h"
 #include "model/support/WorldTest.h"
-
-#ifdef __SANITIZE_ADDRESS__
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
-                                                         void (*)(const volatile void*));
-#endif
+#include "support/Allocations.h"
 
 namespace fm {
 namespace {
@@ -144,29 +140,23 @@ TEST_F(PlayerWorldDataTest, StatusTextsHaveNoPlaceholderLeft) {
   }
 }
 
-#ifdef __SANITIZE_ADDRESS__
 TEST_F(PlayerWorldDataTest, AFixedStepAllocatesNothing) {
-  static int allocations;
-  __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
-                                            [](const volatile void*) {});
-  allocations = 0;
-  PlayAnEra();
+  ASSERT_GT(CountAllocations([&] { PlayAnEra(); }), 0);
   game.Business(1).SetAutoCollect(true);
   world.vipList.ActivateBuff(1);
   player.videoJukebox.OnClickVideoJukebox();
-  ASSERT_GT(allocations, 0);
 
-  allocations = 0;
-  for (int step = 0; step < 1500; ++step) {
-    for (const auto& business : world.businessDatas) business->UpdateTimerCollectMoney(Engine::kFixedStep);
-    world.vipList.UpdateTimers(Engine::kFixedStep);
-    world.spinWheel.DoUpdate(Engine::kFixedStep);
-    world.flyingItem.DoUpdate(Engine::kFixedStep);
-    player.videoJukebox.DoUpdate(Engine::kFixedStep);
-  }
-  EXPECT_EQ(allocations, 0);
+  const Action steps = [&] {
+    for (int step = 0; step < 1500; ++step) {
+      for (const auto& business : world.businessDatas) business->UpdateTimerCollectMoney(Engine::kFixedStep);
+      world.vipList.UpdateTimers(Engine::kFixedStep);
+      world.spinWheel.DoUpdate(Engine::kFixedStep);
+      world.flyingItem.DoUpdate(Engine::kFixedStep);
+      player.videoJukebox.DoUpdate(Engine::kFixedStep);
+    }
+  };
+  EXPECT_EQ(CountAllocations(steps), 0);
 }
-#endif
 
 }  // namespace
 }  // namespace fm
