@@ -51,6 +51,7 @@
 #include "presentation/settings/ExitGamePopUp.h"
 #include "presentation/settings/LanguagePopUp.h"
 #include "presentation/settings/LanguageWidget.h"
+#include "presentation/settings/MailOnePanel.h"
 #include "presentation/settings/MailPopUp.h"
 #include "presentation/settings/MailRowSelector.h"
 #include "presentation/settings/NoInternetPopUp.h"
@@ -131,6 +132,7 @@ void RegisterPresenters() {
   REGISTER(ExitGamePopUp);
   REGISTER(LanguagePopUp);
   REGISTER(LanguageWidget);
+  REGISTER(MailOnePanel);
   REGISTER(MailPopUp);
   REGISTER(MailRowSelector);
   REGISTER(NoInternetPopUp);

@@ -50,6 +50,18 @@
 #include "presentation/shop/PowerUpShopPage.h"
 
 namespace fm {
+namespace {
+
+// The style comes from the online configuration, which may name one that this build does not have.
+std::string TutorialTemplate(CommandController& cc) {
+  const std::string plain = "TutorialPopUp";
+  const std::string styled = plain + cc.World().wc->extraConfig.tutorialPopupStyle;
+  if (Engine::Get().GetResources().FindFile("prefabs/" + styled, {".xml"})) return styled;
+  KEP::Log(KEPLogType::GameAsset, "There is no template {0}; using {1}", styled, plain);
+  return plain;
+}
+
+}  // namespace
 
 ScreenBuilder::ScreenBuilder(SpawnManager& screen)
     : screen_(screen), cc_(*screen.cc), loader_(cc_.main.loaderCanvas->GetComponent<LoaderCanvas>()) {}
@@ -138,7 +150,6 @@ std::vector<ScreenBuilder::Step> ScreenBuilder::LaterSteps(Action callback) {
     s.dimmerPopUpObject = SpawnManager::SpawnClone(*prefab, name, *s.prefabLocationTransform);
     s.dimmerPopUpObject->SetActive(false);
   };
-  const std::string tutorial = "TutorialPopUp" + cc_.World().wc->extraConfig.tutorialPopupStyle;
 
   return {
       {"Business Widget {0}", "", [this](Name name, Prefab) { AddBusinessRows(name); }, Never},
@@ -179,7 +190,7 @@ std::vector<ScreenBuilder::Step> ScreenBuilder::LaterSteps(Action callback) {
       {"Congratz Hard Reset Pop Up", "CongratzHardResetPopUp", Hidden(s.congratzHardResetPopUp)},
       {"Offering Pop Up", "OfferingPopUp", Hidden(s.offeringPopUp)},
       {"Exit Game Pop Up", "ExitGamePopUp", Hidden(s.exitGamePopUp)},
-      {"Tutorial PopUp", tutorial, Hidden(s.tutorialPopUp)},
+      {"Tutorial PopUp", TutorialTemplate(cc_), Hidden(s.tutorialPopUp)},
       {"Reroll Fame Item Offer PopUp", "FameItemRerollOfferPopup", Hidden(s.fameItemRerollOfferPopUp)},
       {"Confetti", "Confetti",
        [&s](Name, Prefab prefab) { s.confetti = prefab->Instantiate(s.prefabLocationTransform); }},

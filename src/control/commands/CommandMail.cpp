@@ -1,5 +1,7 @@
 #include "control/commands/CommandMail.h"
 
+#include <algorithm>
+
 #include "control/CommandController.h"
 #include "framework/KEP.h"
 
@@ -7,8 +9,8 @@ namespace fm::CommandMail {
 
 namespace {
 
-bool HasUnclaimedReward(const MailData& mail) {
-  return mail.HasReward() && !mail.rewardClaimed;
+bool GoesWithTakeAll(const MailData& mail) {
+  return !mail.isOpened && mail.HasUnclaimedReward();
 }
 
 void Pay(CommandController& cc, MissionReward type, double amount, CrystalSource source) {
@@ -25,17 +27,21 @@ void ClickMailOpen(CommandController& cc, int mailIndex) {
 
 void ClickMailClaim(CommandController& cc, int mailIndex) {
   const MailData* mail = cc.player.mailManager.Find(mailIndex);
-  if (!mail || !HasUnclaimedReward(*mail)) return;
+  if (!mail || !mail->HasUnclaimedReward()) return;
   KEP::Trace("MailClaim {0}", mailIndex);
   Pay(cc, mail->rewardType, mail->rewardValue, CrystalSource::InboxClaimItem);
   cc.player.mailManager.Claim(mailIndex);
   cc.OnMailChanged.Invoke();
 }
 
+bool CanTakeAll(CommandController& cc) {
+  return std::ranges::any_of(cc.player.mailManager.mails, GoesWithTakeAll);
+}
+
 void ClickMailTakeAll(CommandController& cc) {
   OrderedMap<MissionReward, double> sums;
   for (MailData& mail : cc.player.mailManager.mails) {
-    if (mail.isOpened || !HasUnclaimedReward(mail)) continue;
+    if (!GoesWithTakeAll(mail)) continue;
     sums[mail.rewardType] += mail.rewardValue;
     mail.rewardClaimed = true;
   }

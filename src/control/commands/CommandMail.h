@@ -9,7 +9,8 @@ namespace CommandMail {
 
 void ClickMailOpen(CommandController& cc, int mailIndex);
 void ClickMailClaim(CommandController& cc, int mailIndex);
-// Of the mails that have not been opened.
+// Both look only at the mails that have not been opened.
+bool CanTakeAll(CommandController& cc);
 void ClickMailTakeAll(CommandController& cc);
 void ClickMailDelete(CommandController& cc, int mailIndex);
 

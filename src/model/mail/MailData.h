@@ -13,6 +13,7 @@ struct MailData {
   static MailData LongExample();
 
   bool HasReward() const { return rewardType != MissionReward::MRNothing; }
+  bool HasUnclaimedReward() const { return HasReward() && !rewardClaimed; }
 
   int id = 0;
   std::string title;

@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// The list of languages. ScreenBuilder puts a LanguageWidget into it for each.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,14 +7,14 @@ namespace fm {
 
 class LanguagePopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "LanguagePopUp");
-    GetNode().SetActive(false);
-  }
-  void Show() {}
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  void RefreshText() override;
+  void Show();
+
+  Handle<Label> changeLanguageText;
+  Handle<Button> closebButton;
   Handle<Node> widgetTransform;
-  TEMPLATE_FIELDS(widgetTransform)
+  TEMPLATE_FIELDS(changeLanguageText, closebButton, widgetTransform)
 };
 
 }  // namespace fm

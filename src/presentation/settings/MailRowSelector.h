@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// One row of the inbox.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,7 +7,14 @@ namespace fm {
 
 class MailRowSelector final : public Presenter {
  public:
-  void Init(CommandController& controller) { Attach(controller); }
+  void Show(CommandController& controller, int mailIndex);
+
+  Handle<Button> openButton;
+  Handle<Label> openButtonText, mailTitleText, takenLabel, mailContentPreviewText;
+  Handle<Image> takenBackground, mailIcon;
+  SpritePtr giftSprite, openedSprite;
+  TEMPLATE_FIELDS(openButton, openButtonText, mailTitleText, takenLabel, mailContentPreviewText, takenBackground,
+                  mailIcon, giftSprite, openedSprite)
 };
 
 }  // namespace fm
