@@ -28,6 +28,7 @@
 #include "presentation/fame/FameItemPanel.h"
 #include "presentation/fame/FameItemRerollOfferPopUp.h"
 #include "presentation/fame/FameItemSelector.h"
+#include "presentation/fame/FameItemSkill.h"
 #include "presentation/fame/FamePrestigePage.h"
 #include "presentation/fame/PrestigeAdConfirmationPopUp.h"
 #include "presentation/fame/PrestigeConfirmationPopUp.h"
@@ -98,6 +99,7 @@ void RegisterPresenters() {
   REGISTER(FameItemPanel);
   REGISTER(FameItemRerollOfferPopUp);
   REGISTER(FameItemSelector);
+  REGISTER(FameItemSkill);
   REGISTER(FamePrestigePage);
   REGISTER(PrestigeAdConfirmationPopUp);
   REGISTER(PrestigeConfirmationPopUp);

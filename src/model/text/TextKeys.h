@@ -15,6 +15,7 @@
   Memento_Increase_Money_Flying_Animals, Memento_Increase_Earning_AllZone, Memento_Increase_EarningSpeed_AllZone, \
   Memento_Reduce_UpgradeCost_AllZone, Memento_Increase_OfflineEarning, Memento_Increase_StarPoint, \
   Memento_Reduce_Caretaker_Cooldown, Memento_Reduce_FortuneGoRound_Cooldown, Memento_Increase_CaretakerHire_Chance, \
+  Window_Fame_Header, Window_Memento_Slot_Next, Window_Memento_Select_Ad_Header, \
   Window_Memento_Header, Window_Memento_Desc, Window_Memento_Button_Draw, Window_Memento_Button_Redraw, \
   Window_Memento_Button_Redraw_Ad, Window_Memento_Select_Header, Window_Memento_Select_Button_Stay, \
   Window_Memento_Select_Button_Replace, Window_Memento_Slot_Empty, Window_Memento_Select_Button_Redraw, \
@@ -49,6 +50,7 @@
   Window_Renovate_Detail_Button_Lower, Window_Renovate_Detail_QuickRenovate_Confirm_Title, \
   Window_Renovate_Detail_QuickRenovate_Confirm_Desc, Window_Renovate_Detail_QuickRenovate_Confirm_Button_No, \
   Window_Renovate_Detail_QuickRenovate_Confirm_Button_Yes, Window_Renovate_Warning_Desc, \
+  Window_Renovate_Warning_Header, \
   Window_Renovate_Warning_Button, Window_Renovate_MoreCoupons_Ad_Title, Window_Renovate_MoreCoupons_Ad_Desc, \
   Window_Renovate_MoreCoupons_Ad_Yes, Window_Renovate_MoreCoupons_Ad_No, \
   /* Boosters and store */ \

@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// Congratulates the player on the last milestone, and offers crystals for starting the world from nothing.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,13 +7,14 @@ namespace fm {
 
 class CongratzHardResetPopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "CongratzHardResetPopUp");
-    GetNode().SetActive(false);
-  }
-  void Show() {}
-  void Hide() {}
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  void RefreshText() override;
+  void Show();
+  void Hide();
+
+  Handle<Button> cancelButton, yesButton;
+  Handle<Label> titleText, descriptionText, cancelButtonText, yesButtonText, getButtonText;
+  TEMPLATE_FIELDS(cancelButton, yesButton, titleText, descriptionText, cancelButtonText, yesButtonText, getButtonText)
 };
 
 }  // namespace fm

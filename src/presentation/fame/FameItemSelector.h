@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// One slot in the memento grid.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,7 +7,17 @@ namespace fm {
 
 class FameItemSelector final : public Presenter {
  public:
-  void Init(CommandController& controller) { Attach(controller); }
+  void Init(CommandController& controller, int slot, Action onChosen);
+  // None for an empty slot, which takes no taps.
+  void ShowMemento(const FameItemData* memento);
+  void SetSelected(bool selected);
+
+  int ID = 0;
+
+  Handle<Button> onClickReceiver;
+  Handle<Image> BackPanel, CenterImage;
+  Handle<Label> InfoText, percentageText, emptyText;
+  TEMPLATE_FIELDS(onClickReceiver, BackPanel, CenterImage, InfoText, percentageText, emptyText)
 };
 
 }  // namespace fm

@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// A renovation's last question: whether to watch an advert for more fame, or whether to pay the crystals.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,12 +7,21 @@ namespace fm {
 
 class PrestigeAdConfirmationPopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "PrestigeAdConfirmationPopUp");
-    GetNode().SetActive(false);
-  }
-  void Show(bool) {}
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  void RefreshText() override;
+  void DoReset() { RefreshText(); }
+  void Show(bool isCrystal);
+
+  Handle<Node> layoutGroup, crystalLayoutGroup, twentyPercentIcon;
+  Handle<Button> closeButton, takePointButton, cancelButton, renovateButton, renovateAdButton;
+  Handle<Label> titleText, descrText, bonusText, takePointText, cancelText, renovateText, renovateExtraText;
+  TEMPLATE_FIELDS(layoutGroup, crystalLayoutGroup, twentyPercentIcon, closeButton, takePointButton, cancelButton,
+                  renovateButton, renovateAdButton, titleText, descrText, bonusText, takePointText, cancelText,
+                  renovateText, renovateExtraText)
+
+ private:
+  void CheckState(bool isCrystal);
+  void RenovateOnClick(Button& button, void (*command)(CommandController&));
 };
 
 }  // namespace fm

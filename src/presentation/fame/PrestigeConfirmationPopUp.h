@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// The renovation plan: what a renovation brings, and the three ways to carry it out.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,13 +7,25 @@ namespace fm {
 
 class PrestigeConfirmationPopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "PrestigeConfirmationPopUp");
-    GetNode().SetActive(false);
-  }
-  void Show() {}
-  void DoReset() {}
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  void RefreshText() override;
+  void DoReset();
+  void Show();
+
+  Handle<Button> closeButton, takePointButton, renovateButton, renovateAdButton;
+  Handle<Label> renovationContractText, profitSpeedText, basicSpeedText, nextSpeedText;
+  Handle<Label> youWillReceiveText, youWillReceiveValueText, takePointText, crystalCostText;
+  Handle<Label> renovateText, beFamousText, renovateExtraText, beExtraFamousText;
+  TEMPLATE_FIELDS(closeButton, takePointButton, renovateButton, renovateAdButton, renovationContractText,
+                  profitSpeedText, basicSpeedText, nextSpeedText, youWillReceiveText, youWillReceiveValueText,
+                  takePointText, crystalCostText, renovateText, beFamousText, renovateExtraText, beExtraFamousText)
+
+ private:
+  void UpdateBasicSpeedText();
+  void UpdateNextSpeedText();
+  void UpdateNextClaimText();
+  void UpdateCrystalCostText();
+  void UpdateButtons();
 };
 
 }  // namespace fm

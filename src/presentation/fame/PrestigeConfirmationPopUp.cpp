@@ -1,0 +1,79 @@
+#include "presentation/fame/PrestigeConfirmationPopUp.h"
+
+#include "control/commands/CommandFameItemPoint.h"
+#include "engine/text/Format.h"
+#include "model/text/TranslationData.h"
+#include "model/util/ViewUtility.h"
+
+namespace fm {
+
+using namespace CommandFameItemPoint;
+using namespace ViewUtility;
+
+void PrestigeConfirmationPopUp::Init(CommandController& controller) {
+  InitPopUp(controller, "PrestigeConfirmationPopUp");
+  RefreshOnLanguageChange();
+  cc->OnMoneyChanged.AddListener([this] {
+    if (!GetNode().ActiveSelf()) return;
+    UpdateButtons();
+    UpdateNextSpeedText();
+    UpdateNextClaimText();
+  });
+  cc->OnCrystalChanged.AddListener([this] { UpdateButtons(); });
+
+  CloseOnClick(*closeButton);
+  OnClick(*takePointButton, [this] { ClickTakePointCrystalButton(*cc); });
+  OnClick(*renovateButton, [this] { ClickRenovateButton(*cc); });
+  OnClick(*renovateAdButton, [this] { ClickPrestigeWithAd(*cc); });
+  DoReset();
+}
+
+void PrestigeConfirmationPopUp::RefreshText() {
+  SetText(*renovationContractText, Texts().Window_Renovate_Detail_Title);
+  SetText(*profitSpeedText, Texts().Window_Renovate_Detail_ProfitSpeed);
+  SetText(*youWillReceiveText, Texts().Window_Renovate_Detail_DescReceive);
+  SetText(*takePointText, Texts().Window_Renovate_Detail_QuickRenovate);
+  SetText(*renovateText, Texts().Window_Renovate_Detail_Button_Upper);
+  SetText(*beFamousText, Texts().Window_Renovate_Detail_Button_Lower);
+  SetText(*renovateExtraText, Format("Renovate Passionately +{0}%", World().wc->gameplayMatrix.prestigeAdBonusFactor));
+  SetText(*beExtraFamousText, "Be Extra Famous");
+  UpdateBasicSpeedText();
+  UpdateNextSpeedText();
+  UpdateNextClaimText();
+  UpdateCrystalCostText();
+}
+
+void PrestigeConfirmationPopUp::DoReset() {
+  RefreshText();
+  UpdateButtons();
+}
+
+void PrestigeConfirmationPopUp::Show() {
+  DoReset();
+  popup.Open();
+}
+
+void PrestigeConfirmationPopUp::UpdateBasicSpeedText() {
+  SetText(*basicSpeedText, CurrencyTuple(GetProfitSpeedBeforePrestige(*cc)).ToBreakXTMP());
+}
+
+void PrestigeConfirmationPopUp::UpdateNextSpeedText() {
+  SetText(*nextSpeedText, CurrencyTuple(GetProfitSpeedAfterPrestige(*cc)).ToBreakXTMP());
+}
+
+void PrestigeConfirmationPopUp::UpdateNextClaimText() {
+  SetText(*youWillReceiveValueText, CurrencyTuple(GetNextClaimFamePoint(*cc)).ToBreakTMP());
+}
+
+void PrestigeConfirmationPopUp::UpdateCrystalCostText() {
+  SetText(*crystalCostText, Format("{0}", World().wc->extraConfig.prestigeCrystalCost));
+}
+
+void PrestigeConfirmationPopUp::UpdateButtons() {
+  const bool canRenovate = CanPrestige(*cc);
+  SetInteract(*renovateButton, canRenovate);
+  SetInteract(*renovateAdButton, canRenovate);
+  SetInteract(*takePointButton, CanPrestigeWithCrystal(*cc));
+}
+
+}  // namespace fm
