@@ -36,7 +36,7 @@ void TopHud::Init(CommandController& controller) {
 void TopHud::Listen() {
   cc->OnMultiplierChanged.AddListener([this] { OnMultiplierChanged(); });
   cc->OnMoneyChanged.AddListener([this] { OnMoneyChanged(); });
-  cc->OnWorldChanged.AddListener([this] { RefreshText(); });
+  cc->OnWorldChanged.AddListener([this] { OnWorldChanged(); });
   // A mission can also begin in a calculation that completes none, and no mission event tells of that.
   cc->OnMilestoneCalculated.AddListener([this] {
     OnMilestoneCalculated();
@@ -45,6 +45,8 @@ void TopHud::Listen() {
   cc->OnMissionChanged.AddListener([this] { OnMissionChanged(); });
   cc->OnCrystalChanged.AddListener([this] { OnCrystalChanged(); });
   cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  // The clock may have jumped, so the next step redraws the countdown.
+  cc->OnAfterLoad.AddListener([this] { frenzyModeThrottler = 1; });
   cc->OnAfterCleanState.AddListener([this] {
     DoUpdate();
     OnMissionChanged();
@@ -86,7 +88,7 @@ void TopHud::OnMilestoneCalculated() {
   const bool all = mission.businessId == 0;
   SetSlider(all ? *missionProgressUpgrAllSlider : *missionProgressSlider,
             mission.noMission() ? 0 : mission.missionPercent());
-  SetText(all ? *nextMissionUpgrAllText : *nextMissionText, mission.nextMissionText);
+  SetText(all ? *nextMissionUpgrAllText : *nextMissionText, mission.noMission() ? Texts().Stage_Mission_Locked : mission.nextMissionText);
   if (all) UpdateUpgradeAllIcons();
 }
 

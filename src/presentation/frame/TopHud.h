@@ -21,7 +21,7 @@ class TopHud final : public Presenter, public ITranslatable {
   void OnMultiplierChanged();
   void OnMilestoneCalculated();
   void OnMissionChanged();
-  void OnWorldChanged() { DoUpdate(); }
+  void OnWorldChanged() { RefreshText(); }
 
   // Rewards fly one at a time. `onComplete` credits this one.
   void QueueRewardAnimation(MissionReward reward, double amount, Action onComplete);
