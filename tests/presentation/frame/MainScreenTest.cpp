@@ -4,6 +4,8 @@
 #include "presentation/SpawnManager.h"
 #include "presentation/frame/BusinessWidget.h"
 #include "presentation/frame/BusinessWidgetScrollRectHandler.h"
+#include "presentation/frame/ButtonTappedHandler.h"
+#include "presentation/frame/LoaderCanvas.h"
 #include "presentation/frame/SplashScreenCanvas.h"
 #include "presentation/support/PlayTest.h"
 
@@ -58,6 +60,30 @@ TEST_P(MainScreenSizeTest, EverythingFitsEarlyAndWithHugeNumbers) {
 INSTANTIATE_TEST_SUITE_P(Windows, MainScreenSizeTest,
                          testing::Values(PixelSize{750, 1334}, PixelSize{450, 800}, PixelSize{1080, 2340},
                                          PixelSize{1280, 720}));
+
+TEST_F(MainScreenTest, TheLoaderShowsItsProgressAndThenGoes) {
+  game = std::make_unique<Driver>(options, TestEngine::kStartTime);
+  const Handle<LoaderCanvas> loader = game->GetGame().GetMain().loaderCanvas->GetComponent<LoaderCanvas>();
+  game->WaitUntil([&] { return loader->loadingSlider->Fraction() > 0.5f; }, 60, "half of the screen to be built");
+  EXPECT_NEAR(std::stoi(game->Text("percentText")), 50, 5);
+  Shot("loader");
+  game->Ready();
+  game->Wait(0.1);
+  EXPECT_FALSE(loader);
+}
+
+TEST_F(MainScreenTest, ACaptionSinksUnderTheFingerOnlyOnAButtonThatCanBePressed) {
+  Start();
+  for (const auto& [row, sinks] : {std::pair{0, true}, {1, false}}) {
+    const Node& button = game->Require(Format("Business Widget {0}/lockedUnlockedButton", row));
+    auto& handler = *button.GetComponent<ButtonTappedHandler>();
+    const float rest = button.Child(0).AnchoredPosition().y;
+    handler.OnPointerDown({});
+    EXPECT_EQ(button.Child(0).AnchoredPosition().y < rest, sinks);
+    handler.OnPointerUp({});
+    EXPECT_EQ(button.Child(0).AnchoredPosition().y, rest);
+  }
+}
 
 TEST_F(MainScreenTest, CullingHidesOnlyRowsThatAreOutOfView) {
   Start();
