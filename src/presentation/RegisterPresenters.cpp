@@ -4,6 +4,7 @@
 #include "presentation/bonus/BusinessMilestoneTrophy.h"
 #include "presentation/bonus/BusinessMilestonesPopUp.h"
 #include "presentation/bonus/BusinessStatWidget.h"
+#include "presentation/bonus/Confetti.h"
 #include "presentation/bonus/FlyingItemRewardPopUp.h"
 #include "presentation/bonus/FlyingItemWidget.h"
 #include "presentation/bonus/FrenzyAgainPopUp.h"
@@ -109,18 +110,22 @@ void RegisterPresenters() {
   REGISTER(BusinessMilestoneTrophy);
   REGISTER(BusinessMilestonesPopUp);
   REGISTER(BusinessStatWidget);
+  REGISTER(Confetti);
   REGISTER(FlyingItemRewardPopUp);
   REGISTER(FlyingItemWidget);
   REGISTER(FrenzyAgainPopUp);
   REGISTER(FrenzyLateNotifPopUp);
   REGISTER(FrenzyModePopUp);
   REGISTER(LeaderBoardRow);
+  REGISTER(LeaderboardPanel);
   REGISTER(MileStatPage);
   REGISTER(MilestoneBuffQueue);
   REGISTER(MilestonePanel);
+  REGISTER(MilestoneProgressBar);
   REGISTER(OfflineEarningPopUp);
   REGISTER(SpinWheelPage);
   REGISTER(SpinWheelRewardPopUp);
+  REGISTER(StatisticsPanel);
   REGISTER(VideoJukeboxPage);
 
   REGISTER(BoosterConfirmationPopup);

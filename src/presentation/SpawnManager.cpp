@@ -103,9 +103,9 @@ BottomHudButtonCover& SpawnManager::SpawnBottomHudButtonCover(Node& parent, Bott
 
 void SpawnManager::SpawnBusinessStatWidgets(MilestonePanel& panel, std::vector<Handle<BusinessStatWidget>>& list,
                                             const std::vector<std::shared_ptr<BusinessData>>& businesses) {
-  for (const auto& business : businesses) {
+  while (list.size() < businesses.size()) {
     list.emplace_back(PrefabSpawn_SetNameParent_GetClass<BusinessStatWidget>(
-        Prefab("BusinessStatWidget"), Format("Business Stat Widget {0}", business->id), *panel.content));
+        Prefab("BusinessStatWidget"), Format("Business Stat Widget {0}", businesses[list.size()]->id), *panel.content));
   }
 }
 

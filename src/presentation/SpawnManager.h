@@ -90,10 +90,9 @@ class SpawnManager final : public Component, public Screen {
   ZoneContent& SpawnZoneContent(int worldId, int busDataId, Node& parent, Vec2 pos);
   Visitor& SpawnVisitor(Node& backgroundRoad, int idx, int busId);
   BottomHudButtonCover& SpawnBottomHudButtonCover(Node& parent, BottomPanelButtonOrder order);
-  // One row for every business given.
+  // These four add only the rows that are missing.
   void SpawnBusinessStatWidgets(MilestonePanel& panel, std::vector<Handle<BusinessStatWidget>>& list,
                                 const std::vector<std::shared_ptr<BusinessData>>& businesses);
-  // These three add only the rows that are missing.
   void SpawnBusinessMilestoneTrophies(BusinessMilestonesPopUp& popup);
   void SpawnLeaderBoardRow(Node& parent, std::vector<Handle<LeaderBoardRow>>& rows, int ranksCount);
   void SpawnMailRowSelector(Node& parent, std::vector<Handle<MailRowSelector>>& rows, int mailsCount);

@@ -1,6 +1,7 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// Every milestone of one business, or of all together, as trophies. Tapping one tells its buff.
 #pragma once
 
+#include "engine/ui/ScrollView.h"
 #include "presentation/Presenter.h"
 
 namespace fm {
@@ -9,16 +10,28 @@ class BusinessMilestoneTrophy;
 
 class BusinessMilestonesPopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "BusinessMilestonesPopUp");
-    GetNode().SetActive(false);
-  }
-  void Show(const std::vector<BusinessMilestoneConfig>&, const BusinessData*) {}
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  // No business stands for all of them.
+  void Show(const std::vector<BusinessMilestoneConfig>& list, const BusinessData* business);
+  // Redraws the trophies.
+  void RefreshText() override;
+
   Handle<Node> content;
+  Handle<ScrollView> scrollView;
+  Handle<Label> headerText, descriptionText, milestoneText, hintText;
+  Handle<Button> closeButton;
+  TEMPLATE_FIELDS(content, scrollView, headerText, descriptionText, milestoneText, hintText, closeButton)
+
   std::vector<BusinessMilestoneConfig> milestones;
+  // Kept between openings; any beyond the milestones are hidden.
   std::vector<Handle<BusinessMilestoneTrophy>> trophies;
-  TEMPLATE_FIELDS(content)
+
+ private:
+  void Select(int index);
+
+  // A business keeps its address for the whole run.
+  const BusinessData* businessData = nullptr;
+  int selectedIndex = -1;
 };
 
 }  // namespace fm

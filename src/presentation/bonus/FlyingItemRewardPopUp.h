@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// What a caught flying item carried, and the ways to take it.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,13 +7,30 @@ namespace fm {
 
 class FlyingItemRewardPopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "FlyingItemRewardPopUp");
-    GetNode().SetActive(false);
-  }
-  void Show() {}
-  void Hide() {}
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  void Show();
+  void Hide() { popup.Close(); }
+  void DoReset();
+  // Also counts the offer as shown.
+  void DetermineActiveButton();
+  void RefreshText() override;
+
+  SpritePtr moneySprite, moneyAdSprite, crystalShareSprite, moneyIconSprite, crystalIconSprite;
+  Handle<Button> closeButton, collectButton, crystalPayButton, watchVideoButton, shareButton;
+  Handle<Image> bigImage, iconImage;
+  Handle<Label> titleText, youWillGainText, collectButtonText, crystalPayButtonText, videoButtonText, shareButtonText,
+      shareCrystalText;
+  Handle<Label> moneyGeneratedText, crystalPayMoneyGeneratedText, videoMoneyGeneratedText;
+  TEMPLATE_FIELDS(moneySprite, moneyAdSprite, crystalShareSprite, moneyIconSprite, crystalIconSprite, closeButton,
+                  collectButton, crystalPayButton, watchVideoButton, shareButton, bigImage, iconImage, titleText,
+                  youWillGainText, collectButtonText, crystalPayButtonText, videoButtonText, shareButtonText,
+                  shareCrystalText, moneyGeneratedText, crystalPayMoneyGeneratedText, videoMoneyGeneratedText)
+
+ private:
+  void RunAndClose(Button& button, void (*command)(CommandController&));
+  void ShowPictures(const SpritePtr& big, const SpritePtr& icon);
+  void RefreshAmounts();
+  void SetAmounts(std::string_view plain, std::string_view forCrystals, std::string_view forAdvert);
 };
 
 }  // namespace fm

@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// Offers the one extension when a frenzy ends.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,13 +7,14 @@ namespace fm {
 
 class FrenzyAgainPopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "FrenzyAgainPopUp");
-    GetNode().SetActive(false);
-  }
-  void Show() {}
-  void Hide() {}
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  void Show();
+  void Hide();
+  void RefreshText() override;
+
+  Handle<Button> cancelButton, yesButton;
+  Handle<Label> titleText, descriptionText, cancelButtonText, yesButtonText;
+  TEMPLATE_FIELDS(cancelButton, yesButton, titleText, descriptionText, cancelButtonText, yesButtonText)
 };
 
 }  // namespace fm

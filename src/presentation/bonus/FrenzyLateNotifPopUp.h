@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// Tells the player that a frenzy has passed. Only the debug tools open it.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,11 +7,14 @@ namespace fm {
 
 class FrenzyLateNotifPopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "FrenzyLateNotifPopUp");
-    GetNode().SetActive(false);
-  }
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  void Show();
+  void Hide() { popup.Close(); }
+  void RefreshText() override;
+
+  Handle<Button> okButton;
+  Handle<Label> titleText, descText, okButtonText;
+  TEMPLATE_FIELDS(okButton, titleText, descText, okButtonText)
 };
 
 }  // namespace fm

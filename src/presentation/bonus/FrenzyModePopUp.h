@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// Explains the frenzy. It offers one while its window is open, and otherwise counts down to its start or its end.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,14 +7,25 @@ namespace fm {
 
 class FrenzyModePopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "FrenzyModePopUp");
-    GetNode().SetActive(false);
-  }
-  void Show() {}
-  void Hide() {}
-  void DoUpdate() {}
-  void RefreshText() override {}
+  void Init(CommandController& controller);
+  void Show();
+  void Hide();
+  void RefreshText() override;
+  void DoUpdate();
+
+  Handle<Button> cancelButton, yesButton;
+  Handle<Node> activeTitle, inactiveTitle, iconWatchVideo, bannerActive, bannerInactive, activeInfo;
+  Handle<Label> titleText, descriptionText, yesButtonText, bannerActiveProfitText, bannerInactiveProfitText,
+      activeInfoText;
+  TEMPLATE_FIELDS(cancelButton, yesButton, activeTitle, inactiveTitle, iconWatchVideo, bannerActive, bannerInactive,
+                  activeInfo, titleText, descriptionText, yesButtonText, bannerActiveProfitText,
+                  bannerInactiveProfitText, activeInfoText)
+
+ private:
+  std::string CountdownTo(std::int64_t time, std::string_view format) const;
+
+  // Seconds since the last refresh.
+  float frenzyModeThrottler = 0;
 };
 
 }  // namespace fm

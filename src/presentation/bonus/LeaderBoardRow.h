@@ -1,13 +1,15 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// One row of the leaderboard tab, which fills it.
 #pragma once
 
 #include "presentation/Presenter.h"
 
 namespace fm {
 
-class LeaderBoardRow final : public Presenter {
+class LeaderBoardRow final : public Component {
  public:
-  void Init(CommandController& controller) { Attach(controller); }
+  Handle<Image> altBackgroundImage, profileImage;
+  Handle<Label> rankText, playerNameText, businessOwnedText;
+  TEMPLATE_FIELDS(altBackgroundImage, profileImage, rankText, playerNameText, businessOwnedText)
 };
 
 }  // namespace fm

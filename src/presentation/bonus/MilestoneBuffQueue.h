@@ -1,4 +1,5 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// Announces the buffs of milestones just reached, as toasts that hop on two labels in turn. The more that wait, the
+// faster they go.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,9 +8,38 @@ namespace fm {
 
 class MilestoneBuffQueue final : public Presenter {
  public:
-  void Init(CommandController& controller) { Attach(controller); }
-  void DoUpdate(float) {}
-  void Enqueue(int, int, int) {}
+  static constexpr float showDuration = 1.4f;
+
+  void Init(CommandController& controller);
+  // Queues the business's milestones after index `milestoneOld`, up to and including `milestoneNew`.
+  void Enqueue(int businessId, int milestoneOld, int milestoneNew);
+  void DoUpdate(float dt);
+  // False when nothing waits or both labels are busy.
+  bool Dequeue();
+  std::string DequeueText();
+  float Duration(float mul) const;
+  void ClearQueue();
+
+  // Each label, and the plate that hops with it.
+  Handle<Label> buffLabel1, buffLabel2;
+  Handle<Node> go1, go2;
+  TEMPLATE_FIELDS(buffLabel1, buffLabel2, go1, go2)
+
+ private:
+  struct Toast {
+    BusinessMilestoneConfig buff;
+    // Of the business that gets the buff; -1 for all of them.
+    int nameIdx;
+  };
+
+  void Add(int businessId, const BusinessMilestoneConfig& milestone);
+  void Hop(Node& plate);
+  bool AnyShown() const { return go1->ActiveSelf() || go2->ActiveSelf(); }
+
+  // Oldest first.
+  std::vector<Toast> milQueue;
+  // Seconds since the last toast began.
+  float throttler = 0;
 };
 
 }  // namespace fm

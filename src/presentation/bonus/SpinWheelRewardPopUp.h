@@ -1,4 +1,4 @@
-// SKETCH: only what SpawnManager calls. The real class replaces this file.
+// Shows the prize that the claw has brought up.
 #pragma once
 
 #include "presentation/Presenter.h"
@@ -7,12 +7,17 @@ namespace fm {
 
 class SpinWheelRewardPopUp final : public PopUp {
  public:
-  void Init(CommandController& controller) {
-    InitPopUp(controller, "SpinWheelRewardPopUp");
-    GetNode().SetActive(false);
-  }
-  void Show() {}
-  void RefreshText() override {}
+  static constexpr const char* TABLE_NAME = "SpinWheelRewardPopUp";
+
+  void Init(CommandController& controller);
+  void Show();
+  void RefreshText() override;
+  void UpdateReward();
+
+  Handle<Button> yayButton;
+  Handle<Label> yayText, congratsYouHaveGotText, rewardText, rewardDescr;
+  Handle<Image> rewardBigImage, rewardIcon;
+  TEMPLATE_FIELDS(yayButton, yayText, congratsYouHaveGotText, rewardText, rewardDescr, rewardBigImage, rewardIcon)
 };
 
 }  // namespace fm

@@ -1,0 +1,24 @@
+// The leaderboard tab. Its entries are made-up samples, and say so on screen: no service is asked.
+#pragma once
+
+#include "model/missions/RankData.h"
+#include "presentation/Presenter.h"
+
+namespace fm {
+
+class LeaderBoardRow;
+
+class LeaderboardPanel final : public Presenter, public ITranslatable {
+ public:
+  void Init(CommandController& controller);
+  void RefreshText() override;
+
+  Handle<Node> content;
+  Handle<Label> globalLeaderboardText;
+  TEMPLATE_FIELDS(content, globalLeaderboardText)
+
+  std::vector<RankData> ranks;
+  std::vector<Handle<LeaderBoardRow>> rows;
+};
+
+}  // namespace fm

@@ -1,0 +1,25 @@
+// The statistics tab: the current world's money and fame in figures.
+#pragma once
+
+#include "presentation/Presenter.h"
+
+namespace fm {
+
+class StatisticsPanel final : public Presenter, public ITranslatable {
+ public:
+  void Init(CommandController& controller);
+  void RefreshTextMoney();
+  void RefreshText() override;
+
+  Handle<Label> playerNameText;
+  Handle<Label> availableCashLabel, revenueAfterLastRenovLabel, revenueLifetimeLabel, totalPrestigeLabel,
+      fameGainedLabel, fameSpentLabel, badgesCollectedLabel;
+  Handle<Label> availableCashText, revenueAfterLastRenovText, revenueLifetimeText, totalPrestigeText, fameGainedText,
+      fameSpentText, badgesCollectedText;
+  TEMPLATE_FIELDS(playerNameText, availableCashLabel, revenueAfterLastRenovLabel, revenueLifetimeLabel,
+                  totalPrestigeLabel, fameGainedLabel, fameSpentLabel, badgesCollectedLabel, availableCashText,
+                  revenueAfterLastRenovText, revenueLifetimeText, totalPrestigeText, fameGainedText, fameSpentText,
+                  badgesCollectedText)
+};
+
+}  // namespace fm
