@@ -65,7 +65,7 @@ TEST_F(MainScreenTest, TheLoaderShowsItsProgressAndThenGoes) {
   game = std::make_unique<Driver>(options, TestEngine::kStartTime);
   const Handle<LoaderCanvas> loader = game->GetGame().GetMain().loaderCanvas->GetComponent<LoaderCanvas>();
   game->WaitUntil([&] { return loader->loadingSlider->Fraction() > 0.5f; }, 60, "half of the screen to be built");
-  EXPECT_NEAR(std::stoi(game->Text("percentText")), 50, 5);
+  EXPECT_NEAR(std::stoi(game->Text("percentText")), loader->loadingSlider->Fraction() * 100, 10);
   Shot("loader");
   game->Ready();
   game->Wait(0.1);

@@ -77,12 +77,13 @@ TEST_F(TopHudTest, TheMissionForAllZonesTicksOffThoseThatAreDone) {
   OpenZones(12, 5);
   OpenZones(4, 120);
   World().mission.ForceMissionToUpgradeAll(World().businessDatas, 100);
-  cc().RecalculateMilestoneAndVipBuffs();
+  OpenZones(12, 30);
+  EXPECT_EQ(game->Text("Top HUD/nextMissionUpgrAllText"), "All Zones: 105 levels");
   EXPECT_FALSE(game->Shown("Top HUD/nextMissionText"));
   EXPECT_TRUE(game->Shown("Top HUD/upgrAllIcons[3]/checkmarkIcon"));
   EXPECT_EQ(game->Text("Top HUD/upgrAllIcons[3]"), "0");
   EXPECT_FALSE(game->Shown("Top HUD/upgrAllIcons[4]/checkmarkIcon"));
-  EXPECT_EQ(game->Text("Top HUD/upgrAllIcons[4]"), "100");
+  EXPECT_EQ(game->Text("Top HUD/upgrAllIcons[4]"), "75");
   Shot("main_mission_all");
 }
 
