@@ -25,7 +25,7 @@ class AssetBundleManager {
   // What was loaded from it stays valid for those who hold it; `unloadLoadedObjects` frees its pictures' textures.
   bool UnloadBundle(std::string_view name, bool unloadLoadedObjects);
 
-  // None when the bundle is not loaded, or lacks the asset.
+  // None for an unknown bundle or asset.
   std::shared_ptr<Template> GetPrefab(std::string_view bundleName, std::string_view assetName) const;
   std::shared_ptr<Sprite> GetSprite(std::string_view bundleName, std::string_view assetName) const;
   std::vector<std::shared_ptr<Sprite>> GetSprites(std::string_view bundleName, std::string_view assetName) const;

@@ -21,7 +21,7 @@ class GDPRManager final : public PersistentSingletonBehaviour<GDPRManager> {
   void CheckEUArea();
   void OnCheckGDPRFinished(bool success, bool result);
   void CheckGDPRPanel(bool shouldShowPanel);
-  // Stores the consent, and starts the game if it has not been started.
+  // Also lets the game through the gate, unless it is through already.
   void SaveGDPR(bool analytics, bool support, bool advertising, bool facebook);
   // Only the first call counts.
   void InitGame();

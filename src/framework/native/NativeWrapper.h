@@ -1,5 +1,5 @@
-// The game's one way into the phone's own code. Calls return at once; what the phone answers later arrives as a message
-// to the node "Main".
+// Everything that the game asks of the phone itself. Calls return at once; what the phone answers later arrives as a
+// message to the node "Main".
 #pragma once
 
 #include <array>

@@ -30,7 +30,7 @@ struct PushCacheData {
 
 class NotificationManager {
  public:
-  // True when the game has taken the push; false leaves it queued.
+  // Answering false means "not now": the push is offered again at the next Update.
   using OnReceiveData = std::function<bool(const PushNotifData&)>;
 
   static constexpr const char* localNotifIdKey = "LocalNotifKey";

@@ -6,6 +6,7 @@
 #include "engine/core/Numeric.h"
 #include "framework/KEP.h"
 #include "model/player/PlayerData.h"
+#include "model/text/TextUtility.h"
 #include "model/util/EconomyMath.h"
 #include "model/util/RandomUtility.h"
 #include "model/util/TimeUtility.h"
@@ -140,9 +141,7 @@ std::string SpinWheel::PrintStatus(double currentMoney) const {
 }
 
 std::string SpinWheel::PrintPoolConfigs() const {
-  std::string text;
-  for (std::size_t i = 0; i < poolConfigs.size(); ++i) text += Format("\n{0}: {1},", i, PrintConfig(poolConfigs[i]));
-  return text;
+  return TextUtility::PrintNumbered(poolConfigs, [this](const auto& row) { return PrintConfig(row); });
 }
 
 std::string SpinWheel::PrintConfig(const ClawRewardConfig& row) const {

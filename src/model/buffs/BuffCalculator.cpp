@@ -36,7 +36,7 @@ double FractionMore(double power) {
 
 }  // namespace
 
-void BuffCalculator::AddOne(const IBuff* bp, std::string_view source) {
+void BuffCalculator::AddOne(const IBuff* bp, std::string_view source, const FormatArg& detail) {
   struct ParkRule {
     BuffType type;
     double Factors::*factor;
@@ -84,8 +84,9 @@ void BuffCalculator::AddOne(const IBuff* bp, std::string_view source) {
     if (rule.type != type) continue;
     if (double* factor = (this->*rule.factors).Find(target)) {
       *factor *= rule.fold(power);
-    } else {
-      KEP::Trace("BuffCalculator.AddOne: {0} of {1} aims at {2}, which is no business", type, source, target);
+    } else if constexpr (kDebugBuild) {
+      KEP::Trace("BuffCalculator.AddOne: {0} of {1} aims at {2}, which is no business", type, Format(source, detail),
+                 target);
     }
   }
 }
@@ -113,7 +114,7 @@ bool BuffCalculator::CalculateAndApplyBoost(WorldContext& cc, OfflineBuffSource 
   if (!skipped(OfflineBuffSource::FromVideoJukebox) && player.videoJukebox.IsActive()) {
     AddOne(&player.videoJukebox, "video_jukebox_buff");
   }
-  for (const auto& memento : pwd_.fameItemList.fameItems) AddOne(memento.get(), "fameItem");
+  for (const auto& memento : pwd_.fameItemList.fameItems) AddOne(memento.get(), "fameItem_{0}", memento->skillText);
 
   ApplyFame();
   ApplyToBusinesses(cc);
@@ -151,7 +152,7 @@ int BuffCalculator::FoldMilestones(WorldContext& cc, bool choosingMission) {
 
     auto next = milestones.begin();
     for (; next != milestones.end() && *owned >= next->unlockCount; ++next) {
-      if (ownedCountCache.Contains(next->buffTarget)) AddOne(&*next, "milestone_bus");
+      if (ownedCountCache.Contains(next->buffTarget)) AddOne(&*next, "milestone_bus_{0}", group);
     }
     const int reached = static_cast<int>(next - milestones.begin());
     milestoneCache[group] = reached - 1;
@@ -178,19 +179,19 @@ void BuffCalculator::UpdateMissionProgress(bool newMission) {
 }
 
 void BuffCalculator::FoldCaretakers(bool withSkills) {
-  const auto add = [this](const std::optional<VipPower>& power, std::string_view source) {
-    if (power) AddOne(&*power, source);
+  const auto add = [this](const std::optional<VipPower>& power, std::string_view source, int detail) {
+    if (power) AddOne(&*power, source, detail);
   };
   const VipList& caretakers = pwd_.vipList;
   for (const auto& assignment : caretakers.activeVipByBusiness) {
     const std::shared_ptr<VipData> vip = caretakers.ActiveVipByBusiness(assignment.first);
     if (!withSkills || !vip || vip->currentState != VipStates::SkillActive) continue;
-    add(vip->speedUpProfit, "vip");
-    add(vip->profitPerCycle, "vip");
-    add(vip->priceReduction, "vip");
+    add(vip->speedUpProfit, "vip_{0}", vip->isManagerOf);
+    add(vip->profitPerCycle, "vip_{0}", vip->isManagerOf);
+    add(vip->priceReduction, "vip_{0}", vip->isManagerOf);
   }
   for (const auto& vip : caretakers.owned) {
-    if (vip->premium && vip->isPurchased) add(vip->passiveProfit, "vip_passive");
+    if (vip->premium && vip->isPurchased) add(vip->passiveProfit, "vip_passive_{0}", vip->ID);
   }
 }
 

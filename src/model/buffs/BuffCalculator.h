@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/OrderedMap.h"
+#include "engine/text/Format.h"
 #include "model/Enums.h"
 
 namespace fm {
@@ -17,8 +18,9 @@ class BuffCalculator {
  public:
   explicit BuffCalculator(PlayerWorldData& world) : pwd_(world) {}
 
-  // Folds one buff into the running calculation. `source` names the kind of giver in the log.
-  void AddOne(const IBuff* bp, std::string_view source);
+  // Folds one buff into the running calculation. `source` names the giver in the log, and `detail` fills
+  // its {0}; the two are joined only when a line is written, since every purchase folds hundreds of buffs.
+  void AddOne(const IBuff* bp, std::string_view source, const FormatArg& detail = "");
 
   // Starts from neutral values every time. The skips leave buffs out, for pricing offline time. True when a mission
   // was just completed or a new one was chosen.

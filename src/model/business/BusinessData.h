@@ -50,7 +50,7 @@ class BusinessData {
   // With `wrap`, the time that ran over goes into the next cycle.
   void ResetTimer(bool wrap);
   double OnClickCollectMoney();
-  // The fill of the progress bar, 0 to 1.
+  // 0 to 1. A cycle too short to watch shows a full bar, or follows the tap animation.
   float GetCurrentTimerValue() const;
   int GetCurrentTimerSeconds() const;
 

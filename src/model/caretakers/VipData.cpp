@@ -19,7 +19,8 @@ constexpr std::array kSkillPowers = {&VipData::speedUpProfit, &VipData::priceRed
 // An outfit is five draws, and the slots that share a letter take the same one. C is the head.
 constexpr std::string_view kOutfit = "CADBBBBDACE";
 constexpr std::string_view kRareOutfit = "BBACDBBDACE";
-constexpr std::array<bool, VipData::kLastSkin> kHeadIsMale = {false, false, true, true, false};
+// From skin 1 on; true is a man's head.
+constexpr std::array<bool, VipData::kLastSkin> headGender = {false, false, true, true, false};
 
 bool IsSkin(int number) {
   return number >= 1 && number <= VipData::kLastSkin;
@@ -132,12 +133,12 @@ bool VipData::OwnBuff(BuffType type) const {
 
 bool VipData::DrawAppearance() {
   std::array<int, 5> draws{};
-  for (int& draw : draws) draw = RandomUtility::Int(1, kLastSkin + 1);
+  for (int& draw : draws) draw = RandomUtility::Int(1, skinCounts);
   const auto drawOf = [&](char letter) { return draws[static_cast<std::size_t>(letter - 'A')]; };
 
   skinIndex.clear();
   for (const char letter : rarity == RarityRank::Rare ? kRareOutfit : kOutfit) skinIndex.push_back(drawOf(letter));
-  return kHeadIsMale[static_cast<std::size_t>(drawOf('C') - 1)];
+  return headGender[static_cast<std::size_t>(drawOf('C') - 1)];
 }
 
 std::string VipData::SkinName() const {

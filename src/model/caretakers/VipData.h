@@ -18,8 +18,9 @@ class VipData {
  public:
   static constexpr const char* ANIMATION_DEFAULT = "animation";
   static constexpr int kSkeletonSlots = 11;
-  // Every figure has skins 1 to this; skin 0 is only the undressed default.
-  static constexpr int kLastSkin = 5;
+  // The same for every rarity's figure. Skin 0 is only the undressed default, and is never drawn.
+  static constexpr int skinCounts = 6;
+  static constexpr int kLastSkin = skinCounts - 1;
 
   // Seconds of rest, with the cooldown buff applied.
   int coolDown() const;

@@ -49,7 +49,7 @@ void FillFromRow(VipData& vip, const SpecialVipConfig& row) {
   vip.priceReduction = VipPower::Init(row.ReducePrice, BuffType::ReduceUpgradeCostOneBusiness);
   vip.passiveProfit = VipPower::Init(row.PassiveProfitMultiplier, BuffType::IncreaseProfitAllBusiness);
   vip.premium = true;
-  vip.specialSkin = RandomUtility::Int(1, VipData::kLastSkin + 1);
+  vip.specialSkin = RandomUtility::Int(1, VipData::skinCounts);
   vip.premiumPrice = row.Price;
   vip.premiumBoosterType = row.boosterItemType;
   // The new powers must aim at the business at once, in case the skill is running.

@@ -16,7 +16,7 @@ namespace fm {
 
 namespace {
 
-// A bonus row with this rate for a rarity leaves only that rarity in the draw.
+// This bonus rate is no percentage: it shuts the other rarities out.
 constexpr int kGuaranteed = 100;
 
 double PowerTick(BuffType type, const ExtraConfig& config) {
@@ -260,16 +260,11 @@ std::string FameItemList::PrintConfig(const FameItemRarityConfig& row) const {
 }
 
 std::string FameItemList::PrintPoolConfigs() const {
-  std::string text;
-  for (std::size_t i = 0; i < _rarityConfigs.size(); ++i)
-    text += Format("\n{0}: {1},", i, PrintConfig(_rarityConfigs[i]));
-  return text;
+  return TextUtility::PrintNumbered(_rarityConfigs, [this](const auto& row) { return PrintConfig(row); });
 }
 
 std::string FameItemList::PrintFameItemList() const {
-  std::string text;
-  for (std::size_t i = 0; i < fameItems.size(); ++i) text += Format("\n{0}: {1},", i, PrintFameItem(*fameItems[i]));
-  return text;
+  return TextUtility::PrintNumbered(fameItems, [](const auto& item) { return PrintFameItem(*item); });
 }
 
 std::string FameItemList::PrintFameItem(const FameItemData& item) {

@@ -1,4 +1,4 @@
-// A bundle of rewards that is bought with crystals or through the store.
+// What one purchase grants, whether crystals or real money pay for it.
 #pragma once
 
 #include "model/config/PackageConfig.h"

@@ -18,7 +18,7 @@ class PackageOffering {
   bool IsPackageRewardOneTimeOnlyClaimed(std::string_view packageID) const;
   void ClaimPackageWithOneTimeOnlyReward(std::string packageID);
 
-  // Shows the offer that is due, if there is one.
+  // Opens the offer pop-up when the player qualifies for the current phase.
   void CheckAnyPackageOffering(WorldContext& cc);
   // Whether the player meets the package's requirements. False for what belongs to neither run of five.
   static bool CheckPackageOfferValidToShow(WorldContext& cc, const PackageData& pd);

@@ -1,4 +1,4 @@
-// The whole saved game of one player. ToJson(player) is the stored text, and Load takes it back.
+// The root of the save. ToJson(player) is the stored text, and Load takes it back.
 #pragma once
 
 #include <memory>
@@ -100,7 +100,7 @@ class PlayerData {
   int changeSkinOrderCount = 0;
   int buyBoosterOrderCount = 0;
   int buyIAPOrderCount = 0;
-  // In the order of each source's first gain.
+  // A source gets its entry when it first pays.
   std::vector<CrystalGainSourceData> crystalGainSourceData;
   int totalWatchVideo = 0;
   int totalPlayCraneToy = 0;
@@ -112,7 +112,7 @@ class PlayerData {
   // By TutorialPoint; above 0 is done.
   std::vector<int> tutorialState;
 
-  // The window in which a frenzy may be started.
+  // The next chance of a frenzy, on the game clock.
   std::int64_t frenzyModeClaimStartTime = 0;
   std::int64_t frenzyModeClaimDeadline = 0;
   // What the running frenzy counts from; 0 when none runs.

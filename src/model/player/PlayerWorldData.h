@@ -1,5 +1,5 @@
-// One world of the park: its money and fame, its businesses, and the features that belong to it. The world, its
-// nested records and its businesses keep their addresses through loads, renovations and hard resets.
+// A park with its wallet, its businesses and the features that belong to it. The world, its nested records and its
+// businesses keep their addresses through loads, renovations and hard resets.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-// A large number as it is shown: digits, and a scale word, letters or an exponent.
+// A large number as it is shown, in two halves: "1.235" and "million".
 #pragma once
 
 #include <string>

@@ -42,8 +42,8 @@ class NameList {
 struct TextState {
   CurrencyFormat format = CurrencyFormat::CFNilionABC;
   NameList illions;
-  NameList zones;
-  NameList tutorButtonLabels;
+  NameList zonesCache;
+  NameList tutorButtonLabelsCache;
 };
 
 std::string EntryOf(const std::vector<std::string>& list, int index, const char* overflow) {
@@ -146,8 +146,8 @@ std::string CurrencyDebug(double num) {
 
 std::string DurationFormatter(std::int64_t sec, bool cutTheSecond) {
   struct Unit {
-    std::int64_t seconds;
-    int modulus;
+    std::int64_t dur;
+    int mod;
     const char* label;
   };
   constexpr Unit kUnits[] = {
@@ -157,8 +157,8 @@ std::string DurationFormatter(std::int64_t sec, bool cutTheSecond) {
   const std::int64_t length = sec < 0 ? SaturatingSubtract<std::int64_t>(0, sec) : sec;
   std::string text = sec < 0 ? "-" : "";
   for (const Unit& unit : kUnits) {
-    if (length < unit.seconds || (cutTheSecond && unit.seconds == 1)) continue;
-    text += Format(" {0}{1}", length / unit.seconds % unit.modulus, unit.label);
+    if (length < unit.dur || (cutTheSecond && unit.dur == 1)) continue;
+    text += Format(" {0}{1}", length / unit.dur % unit.mod, unit.label);
   }
   return text;
 }
@@ -187,7 +187,7 @@ std::string DateTimeFormatter(std::int64_t l) {
 std::string BusinessNamesByNameIdx(int businessNameIdx) {
   const TranslationData& texts = TranslationData::X();
   if (businessNameIdx < 0) return texts.Zone_All;
-  return EntryOf(RunLocal<TextState>().zones.Of(texts.Zone_Names), businessNameIdx, "ZoneUnknown_");
+  return EntryOf(RunLocal<TextState>().zonesCache.Of(texts.Zone_Names), businessNameIdx, "ZoneUnknown_");
 }
 
 std::string BusinessNames(const BusinessData* bd) {
@@ -199,7 +199,8 @@ std::string BusinessNames(const BusinessConfig* bc) {
 }
 
 std::string TutorialButtonLabel(int id) {
-  return EntryOf(RunLocal<TextState>().tutorButtonLabels.Of(TranslationData::X().Tutorial_Button), id, "Overflow_");
+  return EntryOf(RunLocal<TextState>().tutorButtonLabelsCache.Of(TranslationData::X().Tutorial_Button), id,
+                 "Overflow_");
 }
 
 std::string TripleDots(std::string_view mailTitle, int i) {

@@ -85,11 +85,19 @@ std::string PrintArrayWithIndex(const std::vector<T>& t) {
   return text;
 }
 
+// The debug pages' list: a numbered line for each element, which `print` turns into text.
+template <class T, class Printer>
+std::string PrintNumbered(const std::vector<T>& t, Printer print) {
+  std::string text;
+  for (std::size_t i = 0; i < t.size(); ++i) text += Format("\n{0}: {1},", i, print(t[i]));
+  return text;
+}
+
 // Ignores case. Throws std::invalid_argument for an unknown name, so outside input goes to EnumFromName instead.
 template <NamedEnum T>
 T ParseEnum(std::string_view aText) {
   if (const std::optional<T> value = EnumFromName<T>(aText, true)) return *value;
-  throw std::invalid_argument(Format("Requested value '{0}' was not found.", aText));
+  throw std::invalid_argument(Format("no enum member is named {0}", aText));
 }
 
 namespace detail {

@@ -1,4 +1,4 @@
-// The guards that keep the economy's doubles finite and non-negative, and every random draw of the game.
+// Caps for amounts that overflow, comparisons of reals, and the game's dice.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ constexpr void Increment(double& val, double delta) {
   val = TooHigh(val + delta) ? MAX_ALLOWED_NUM : val + delta;
 }
 
-// These compare with the smallest positive value, not with a tolerance.
+// Practically exact: 1e-300 is not zero.
 bool IsZero(double f);
 bool IsZero(float f);
 bool NotZero(double f);
@@ -51,7 +51,7 @@ float Float(float start, float end);
 bool Bool(float chance);
 // minPower plus a multiple of tick, up to and including maxPower.
 double FloatTick(double minPower, double maxPower, double tick);
-// A multiple of tick from min up to, but never, max.
+// Unlike FloatTick, this never reaches max.
 int IntTick(float min, float max, double tick);
 // Two values are a range; three are a range and its step if the last is below the second; others are a list.
 double FloatFromArray(const std::vector<float>& rewardValues);
@@ -70,7 +70,7 @@ RandomSource SeededByTheSecond();
 // The last index when all weights are 0, and 0 when there are none.
 int GachaGetIndexFromProbabilityArray(const std::vector<int>& probabilityArray);
 
-// The elements before startingIndex keep their places.
+// In place, and only from startingIndex on.
 template <class T>
 std::vector<T>& ShuffleArray(std::vector<T>& arr, int startingIndex) {
   RandomSource random = SeededByTheSecond();

@@ -38,7 +38,8 @@ TEST_F(TranslationTest, ALanguageOverwritesOnlyWhatItNamesAndEndsWithTheRun) {
 TEST_F(TranslationTest, EnglishHasEveryKeyAndNoOther) {
   const Json keys = Json::Parse(ToJson(TranslationData::X())).value();
   const Json english = Json::Parse(English()).value();
-  EXPECT_EQ(english.Keys(), keys.Keys());
+  for (const std::string& key : keys.Keys()) EXPECT_TRUE(english.Find(key)) << key << " has no text";
+  for (const std::string& key : english.Keys()) EXPECT_TRUE(keys.Find(key)) << key << " is no key";
   for (const std::string& key : english.Keys()) EXPECT_FALSE(english[key].AsText().empty()) << key;
 }
 
