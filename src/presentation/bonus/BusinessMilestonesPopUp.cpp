@@ -1,5 +1,7 @@
 #include "presentation/bonus/BusinessMilestonesPopUp.h"
 
+#include <algorithm>
+
 #include "control/commands/CommandAssets.h"
 #include "model/text/EnumTranslator.h"
 #include "model/text/TextUtility.h"
@@ -50,6 +52,11 @@ void BusinessMilestonesPopUp::RefreshText() {
       ActiveState(*trophies[i], false);
     }
   }
+}
+
+void BusinessMilestonesPopUp::Measure() {
+  const float frame = -scrollView->GetNode().SizeDelta().y;
+  GetNode().SetHeight(std::min(maxHeight, frame + content->Size().y));
 }
 
 void BusinessMilestonesPopUp::Select(int index) {

@@ -15,12 +15,15 @@ class BusinessMilestonesPopUp final : public PopUp {
   void Show(const std::vector<BusinessMilestoneConfig>& list, const BusinessData* business);
   // Redraws the trophies.
   void RefreshText() override;
+  // The pop-up is as tall as its trophies need, and scrolls them only beyond `maxHeight`.
+  void Measure() override;
 
   Handle<Node> content;
   Handle<ScrollView> scrollView;
   Handle<Label> headerText, descriptionText, milestoneText, hintText;
   Handle<Button> closeButton;
-  TEMPLATE_FIELDS(content, scrollView, headerText, descriptionText, milestoneText, hintText, closeButton)
+  float maxHeight = 0;
+  TEMPLATE_FIELDS(content, scrollView, headerText, descriptionText, milestoneText, hintText, closeButton, maxHeight)
 
   std::vector<BusinessMilestoneConfig> milestones;
   // Kept between openings; any beyond the milestones are hidden.

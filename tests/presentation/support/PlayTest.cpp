@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "control/Main.h"
+#include "control/commands/CommandVip.h"
 #include "engine/json/Record.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -72,6 +73,11 @@ void PlayTest::OpenZones(int count, int level) {
   cc().RecalculateMilestoneAndVipBuffs();
   Spawner().ResetBusinessRows();
   cc().TriggerEverything();
+}
+
+void PlayTest::StaffZone(int businessId) {
+  CommandVip::GachaVip(cc(), businessId, true);
+  CommandVip::SetVipAsManager(cc(), businessId, static_cast<int>(World().vipList.owned.size()) - 1);
 }
 
 void PlayTest::WatchVideo() {

@@ -30,6 +30,8 @@ class PlayTest : public testing::Test {
   void GiveMoney(double amount);
   // Takes the first `count` zones to at least `level`, and leaves the money as it was.
   void OpenZones(int count, int level = 1);
+  // Puts a newly hired caretaker in charge of the zone, for nothing.
+  void StaffZone(int businessId);
   // Sits through the reward video that has just been asked for.
   void WatchVideo();
 
