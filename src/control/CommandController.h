@@ -125,7 +125,7 @@ class CommandController final : public WorldContext {
   // The screen is built.
   bool hasInitialized = false;
   bool stopWorld = false;
-  // From a load until its reconciliation. The absence is still unpaid, so a save must leave its start alone.
+  // An absence is still unpaid, as from a load until its reconciliation, so a save must leave its start alone.
   bool awaitingServerTime = false;
 
  private:

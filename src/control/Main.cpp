@@ -72,7 +72,7 @@ Main::Main() = default;
 Main::~Main() = default;
 
 void Main::OnAwake() {
-  // The native layer addresses its messages to this name.
+  // Native messages find us by name.
   GetNode().SetName("Main");
   Engine::Get().targetFrameRate = 60;
   KEP::Trace("Version: {0}", Engine::Get().Info().version);
@@ -155,6 +155,8 @@ void Main::Resume() {
 void Main::OnQuit() {
   if (!initialized) return;
   KEP::Log(KEPLogType::GameDebug, "OnApplicationQuit");
+  // Closed while minimised: the player has been away since the pause, and the next start owes them that time.
+  if (Engine::Get().IsPaused()) commandController->awaitingServerTime = true;
   SuspendGame();
 }
 

@@ -56,7 +56,7 @@ namespace {
 std::string TutorialTemplate(CommandController& cc) {
   const std::string plain = "TutorialPopUp";
   const std::string styled = plain + cc.World().wc->extraConfig.tutorialPopupStyle;
-  if (Engine::Get().GetResources().FindFile("prefabs/" + styled, {".xml"})) return styled;
+  if (SpawnManager::HasPrefab(styled)) return styled;
   KEP::Log(KEPLogType::GameAsset, "There is no template {0}; using {1}", styled, plain);
   return plain;
 }
@@ -121,6 +121,11 @@ std::vector<ScreenBuilder::Step> ScreenBuilder::SpecialCaretakerSteps() const {
   }
   std::vector<Step> steps;
   for (const auto& [type, figure] : legendarySpines) {
+    // Online rows may name a figure that this build does not have. The caretaker then works unseen.
+    if (!SpawnManager::HasPrefab("VipLegendary" + figure)) {
+      KEP::Log(KEPLogType::GameAsset, "There is no figure {0}", figure);
+      continue;
+    }
     // Outside any canvas, the figure is not drawn until a presenter takes it over.
     const auto makeFigure = [boosterType = type](const std::string&, const TemplatePtr& prefab) {
       Node& clone = prefab->Instantiate(nullptr);
@@ -201,21 +206,21 @@ std::vector<ScreenBuilder::Step> ScreenBuilder::LaterSteps(Action callback) {
 void ScreenBuilder::Build(Action callback) {
   loadingLabels = Strings::Split(TranslationData::X().Next_Loading_Labels, '|');
   loader_->loadingSlider->SetMaxValue(0);
-  SetLoadingText("Assets Bundles");
-  Enqueue(FirstSteps());
-  Enqueue(SpecialCaretakerSteps());
-  Enqueue(LaterSteps(std::move(callback)));
+  setLoadingText("Assets Bundles");
+  enqueue_action(FirstSteps());
+  enqueue_action(SpecialCaretakerSteps());
+  enqueue_action(LaterSteps(std::move(callback)));
   RunStep();
 }
 
-void ScreenBuilder::Enqueue(std::vector<Step> steps) {
+void ScreenBuilder::enqueue_action(std::vector<Step> steps) {
   for (Step& step : steps) loadActions.push_back(std::move(step));
   loader_->loadingSlider->SetMaxValue(static_cast<float>(loadActions.size()));
 }
 
 void ScreenBuilder::RunStep() {
   const Step& step = loadActions[start];
-  if (step.announce == Announce::AtStart) SetLoadingText(step.name);
+  if (step.announce == Announce::AtStart) setLoadingText(step.name);
   if (step.prefab.empty()) return FinishStep(nullptr);
   cc_.assetManager.LoadPrefab("prefabs", step.prefab, [this, &step](const TemplatePtr& prefab) {
     if (!prefab) throw FatalError(Format("the template prefabs/{0}.xml is missing", step.prefab));
@@ -225,18 +230,18 @@ void ScreenBuilder::RunStep() {
 
 void ScreenBuilder::FinishStep(const TemplatePtr& prefab) {
   const Step& step = loadActions[start];
-  if (step.announce == Announce::WhenLoaded) SetLoadingText(step.name);
+  if (step.announce == Announce::WhenLoaded) setLoadingText(step.name);
   step.effect(step.name, prefab);
-  if (start + 1 < loadActions.size()) Dequeue();
+  if (start + 1 < loadActions.size()) dequeue_action();
 }
 
-void ScreenBuilder::Dequeue() {
+void ScreenBuilder::dequeue_action() {
   KEP::Log(KEPLogType::GameAsset, "Loaded: {0}", loader_->loadingText->GetText());
   loader_->loadingSlider->SetValue(static_cast<float>(++start));
   RunStep();
 }
 
-void ScreenBuilder::SetLoadingText(const std::string& name) const {
+void ScreenBuilder::setLoadingText(const std::string& name) const {
   loader_->loadingText->SetText(loadingLabels[start % loadingLabels.size()]);
   loader_->percentText->SetText(Format("{0}%", start * 100 / std::max<std::size_t>(1, loadActions.size())));
   KEP::Log(KEPLogType::GameAsset, "Loading: {0}", name);
@@ -246,7 +251,7 @@ void ScreenBuilder::SetLoadingText(const std::string& name) const {
 void ScreenBuilder::AddBusinessRows(const std::string& nameFormat) {
   for (int i = 0; i < std::ssize(screen_.CurBusinessDatas()); ++i) {
     const std::string name = Format(nameFormat, i);
-    SetLoadingText(name);
+    setLoadingText(name);
     auto& row = SpawnManager::PrefabSpawn_SetNameParent_GetClass<BusinessWidget>(
         *businessRow_, name, *screen_.businessWidgetsScrollViewContentTransform);
     screen_.businessWidgetsList.emplace_back(row);
@@ -259,7 +264,7 @@ void ScreenBuilder::AddShopItems(const std::string& nameFormat) {
   const std::vector<BoosterItemConfig>& shop = cc_.World().boosterItemConfigsShop;
   for (int i = 0; i < std::ssize(shop); ++i) {
     const std::string name = Format(nameFormat, i);
-    SetLoadingText(name);
+    setLoadingText(name);
     auto& tile = SpawnManager::PrefabSpawn_SetNameParent_GetClass<BoosterItemWidget>(
         *shopItem_, name, *screen_.powerUpShopPage->widgetTransform);
     screen_.boosterItemWidgetsList.emplace_back(tile);
@@ -287,7 +292,7 @@ void ScreenBuilder::AddShopCaretaker(int index, const std::string& name) {
 void ScreenBuilder::AddLanguages(const std::string& nameFormat) {
   for (const char* code : TranslationData::LANGUAGES) {
     const std::string name = Format(nameFormat, code);
-    SetLoadingText(name);
+    setLoadingText(name);
     auto& choice = SpawnManager::PrefabSpawn_SetNameParent_GetClass<LanguageWidget>(
         *languageWidget_, name, *screen_.languagePopUp->widgetTransform);
     screen_.languageWidgetsList.emplace_back(choice);

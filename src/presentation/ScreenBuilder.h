@@ -34,11 +34,11 @@ class ScreenBuilder final : public Component {
   std::vector<Step> SpecialCaretakerSteps() const;
   std::vector<Step> LaterSteps(Action callback);
 
-  void Enqueue(std::vector<Step> steps);
+  void enqueue_action(std::vector<Step> steps);
   void RunStep();
   void FinishStep(const TemplatePtr& prefab);
-  void Dequeue();
-  void SetLoadingText(const std::string& name) const;
+  void dequeue_action();
+  void setLoadingText(const std::string& name) const;
 
   template <class T>
   Effect Shown(Handle<T>& field) const;

@@ -2,6 +2,7 @@
 
 #include "control/Main.h"
 #include "control/assets/AssetManager.h"
+#include "engine/Engine.h"
 #include "presentation/ScreenBuilder.h"
 #include "presentation/bonus/BusinessMilestoneTrophy.h"
 #include "presentation/bonus/BusinessMilestonesPopUp.h"
@@ -44,6 +45,10 @@ const std::vector<std::shared_ptr<BusinessData>>& SpawnManager::CurBusinessDatas
   return CurWorldData().businessDatas;
 }
 
+bool SpawnManager::HasPrefab(std::string_view name, std::string_view folder) {
+  return Engine::Get().GetResources().FindFile(AssetManager::PathOf(folder, name), {".xml"}).has_value();
+}
+
 const Template& SpawnManager::Prefab(std::string_view name, std::string_view folder) const {
   const TemplatePtr prefab = cc->assetManager.LoadPrefab(folder, name);
   if (!prefab) throw FatalError(Format("the template {0}/{1}.xml is missing", folder, name));
@@ -82,7 +87,10 @@ BuyCrystalSelector& SpawnManager::SpawnCrystalSelector() {
 }
 
 ZoneContent& SpawnManager::SpawnZoneContent(int worldId, int busDataId, Node& parent, Vec2 pos) {
-  const Template& prefab = Prefab(Format("Zone{0}", busDataId), Format("prefabs/zone/zones_{0}", worldId));
+  const std::string folder = Format("prefabs/zone/zones_{0}", worldId);
+  const std::string own = Format("Zone{0}", busDataId);
+  // An online configuration may add businesses that this build has no scenery for.
+  const Template& prefab = Prefab(HasPrefab(own, folder) ? own : "Zone1", folder);
   auto& zone = SpawnScript<ZoneContent>(prefab, prefab.Name(), &parent);
   zone.Init(*cc, pos, busDataId);
   return zone;

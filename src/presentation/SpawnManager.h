@@ -80,6 +80,7 @@ class SpawnManager final : public Component, public Screen {
     presenter.GetNode().SetActive(false);
     return presenter;
   }
+  static bool HasPrefab(std::string_view name, std::string_view folder = "prefabs");
   // A missing template is a FatalError.
   const Template& Prefab(std::string_view name, std::string_view folder = "prefabs") const;
 

@@ -238,11 +238,11 @@ constexpr std::array kRoutes = {
     Route<UpdateLeaderboard>, Route<GetDailyEvent>,       Route<UpdateDailyEvent>,       Route<GetIAPConfig>,
     Route<GetOnlineConfig>,   Route<UpdateGDPRAnalytics>, Route<UpdateGDPRFacebook>,     Route<LogError>,
 };
-static_assert(kRoutes.size() == kQuorvaneServiceItems.size());
+static_assert(kRoutes.size() == quorvaneServiceItems.size());
 
 HttpState Answer(const HttpRequest& request) {
   for (std::size_t i = 0; i < kRoutes.size(); ++i) {
-    if (request.url.ends_with(kQuorvaneServiceItems[i].name)) return kRoutes[i](request.body);
+    if (request.url.ends_with(quorvaneServiceItems[i].name)) return kRoutes[i](request.body);
   }
   return {.status = 404};
 }

@@ -22,7 +22,7 @@ class GameHost : public Component, public GameEntry {
   GameHost();
   ~GameHost() override;
 
-  // The hub calls this once, in the first frame after the online configuration is settled.
+  // The hub's signal that `gameConfig` is final. It comes once.
   virtual void InitGameplay() = 0;
   // Stores the user, tracking and player records.
   virtual void Save() = 0;

@@ -24,11 +24,11 @@ TEST(SandboxBackend, AnswersEveryServiceAtOnceWithTheRightRecord) {
                            "count_install", "affected_row", "inbox",        "info_id",       "info_id",
                            "error",         "friend",       "display_name", "data",          "eventId",
                            "iap",           "config",       nullptr,        nullptr,         "message"};
-  static_assert(std::size(members) == kQuorvaneServiceItems.size());
+  static_assert(std::size(members) == quorvaneServiceItems.size());
   TestEngine game;
   for (std::size_t i = 0; i < std::size(members); ++i) {
-    SCOPED_TRACE(kQuorvaneServiceItems[i].name);
-    const HttpState state = Post(kQuorvaneServiceItems[i].name, "{}");
+    SCOPED_TRACE(quorvaneServiceItems[i].name);
+    const HttpState state = Post(quorvaneServiceItems[i].name, "{}");
     EXPECT_TRUE(state.done);
     EXPECT_EQ(state.status, 200);
     const Json answer = Json::Parse(state.body).value();

@@ -17,6 +17,9 @@ class AssetManager final : public Component {
  public:
   static constexpr bool useAssetBundle = false;
   static constexpr bool useAsyncLoading = true;
+  // The folders of the two loading stages: what the model needs, and what the screen needs.
+  static constexpr const char* bundle_names1[] = {"conf", "copy"};
+  static constexpr const char* bundle_names2[] = {"prefabs"};
 
   template <class T>
   using OnLoaded = std::function<void(std::shared_ptr<T> asset)>;
@@ -40,6 +43,7 @@ class AssetManager final : public Component {
 
   TemplatePtr LoadPrefab(std::string_view bundle_name, std::string_view name);
   void LoadPrefab(std::string bundle_name, std::string name, OnLoaded<Template> on_complete);
+  TemplatePtr LoadPrefabSync(std::string_view prefabs, std::string_view name) { return LoadPrefab(prefabs, name); }
   // Falls back on the folder's sheet.
   SpritePtr LoadSprite(std::string_view bundle_name, std::string_view name);
   void LoadSprite(std::string bundle_name, std::string name, OnLoaded<Sprite> on_complete);

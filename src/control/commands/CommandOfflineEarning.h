@@ -1,4 +1,4 @@
-// What businesses with a caretaker earn while the game is closed. The money waits in the world until it is collected.
+// What caretakers earn in the player's absence. The world keeps the money until it is collected.
 #pragma once
 
 #include <cstdint>

@@ -16,8 +16,7 @@ namespace CommandPackage {
 PackageData* GetPackageData(CommandController& cc, std::string_view packageID);
 PackageData* GetPackageData(CommandController& cc, OfferingPhase offeringPhase);
 
-// One priced in crystals is paid and granted at once. For a store offer this starts the purchase, and the store's
-// handler grants it later.
+// Crystals change hands here and now. A store offer only starts its purchase, and the rewards follow from IAPHandler.
 void ClaimPackage(CommandController& cc, std::string_view packageID);
 void ClaimPackage(CommandController& cc, const PackageData& pd);
 void GivePackageReward(CommandController& cc, const PackageData& pd);

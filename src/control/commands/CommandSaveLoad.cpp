@@ -86,6 +86,12 @@ std::int64_t AdoptServerTime(CommandController& cc, std::int64_t serverTime) {
 }
 
 void Reconcile(CommandController& cc, std::int64_t serverTime) {
+  // The answer to an earlier resume can come in after that to a later one. Its time is from before the absence between
+  // them, and going back to it would pay that absence again.
+  if (!cc.awaitingServerTime) {
+    serverTime =
+        std::max(serverTime, SaturatingAdd(TimeUtility::GetEpochFromCurrentDateTime(), cc.player.deltaLocalServer));
+  }
   const std::int64_t away = AdoptServerTime(cc, serverTime);
   cc.awaitingServerTime = false;
   cc.configManager.LoadTranslation(cc.player.language);

@@ -1,4 +1,4 @@
-// When each step of the tutorial is due.
+// The tutorial's triggers, and the player's progress through it.
 #pragma once
 
 #include <string>

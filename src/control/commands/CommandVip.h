@@ -16,7 +16,7 @@ void ShowVipPanel(CommandController& cc, int businessId);
 void DoUpdateVipPanel(CommandController& cc);
 
 bool NextGachaWillBeAD(CommandController& cc);
-// Free when `fromAd`. None, and no change, for a locked business, short money or a full roster.
+// Free when `fromAd`. A hire that is refused answers none and changes nothing.
 std::shared_ptr<VipData> GachaVip(CommandController& cc, int businessId, bool fromAd);
 // A prize: free and unassigned. None when the world has no caretaker of that rarity.
 std::shared_ptr<VipData> GachaVipRigged(CommandController& cc, RarityRank target, bool isPremium);

@@ -29,9 +29,9 @@ void SpineHolder::Init(BoosterType legendaryId, Node& child) {
 }
 
 SpineHolder::Figure* SpineHolder::FindFigure(BoosterType legendaryId) {
-  auto& figures = RunLocal<std::map<BoosterType, Figure>>();
-  const auto entry = figures.find(legendaryId);
-  if (entry == figures.end() || !entry->second.node) return nullptr;
+  auto& legendaries = RunLocal<std::map<BoosterType, Figure>>();
+  const auto entry = legendaries.find(legendaryId);
+  if (entry == legendaries.end() || !entry->second.node) return nullptr;
 
   Figure& figure = entry->second;
   std::erase_if(figure.holders, [](const std::shared_ptr<Place>& place) { return !place->parent; });

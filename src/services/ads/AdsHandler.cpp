@@ -17,7 +17,7 @@ namespace fm {
 void AdsHandler::Init(GameHost& inMain) {
   KEP::Log(KEPLogType::GameDebug, "Initializing adshandler");
   main = &inMain;
-  KEP::Ads()->Init(inMain, {});
+  KEP::Ads()->Init(inMain, OnAdsComplete);
 }
 
 void AdsHandler::InitAds() {
@@ -32,8 +32,8 @@ void AdsHandler::Update(float dtSec) {
   if (withRewardedVideo) KEP::Ads()->LoadAds(AdsType::RewardedVideo);
 }
 
-void AdsHandler::ShowRewardedVideo(VideoAdsSource type, OnRewardedVideoReceivedReward OnSuccess,
-                                   OnRewardedVideoFailedToPlay OnFail) {
+void AdsHandler::ShowRewardedVideo(VideoAdsSource type, fm::OnRewardedVideoReceivedReward OnSuccess,
+                                   fm::OnRewardedVideoFailedToPlay OnFail) {
   _currentVideoSource = type;
   KEP::Audio()->SetTemporaryMute(true);
   Tracking().TrackAppsflyerWatchVideoState(type, WatchVideoState::Available);
@@ -50,8 +50,11 @@ void AdsHandler::ShowInterstitial() {
   const bool loaded = IsAdsAvailable(AdsType::Interstitial);
   KEP::Log(KEPLogType::GameAds, "Show Interstitial adsExist {0}", loaded);
   if (!loaded) return;
-  KEP::Ads()->ShowInterstitialAd(
-      [](const std::string& adUnitId) { KEP::Log(KEPLogType::GameAds, "OnInterstitialDismissed with {0}", adUnitId); });
+  KEP::Ads()->ShowInterstitialAd(OnInterstitialDismissed);
+}
+
+void AdsHandler::OnInterstitialDismissed(const std::string& adUnitId) {
+  KEP::Log(KEPLogType::GameAds, "OnInterstitialDismissed with {0}", adUnitId);
 }
 
 void AdsHandler::SetBannerVisibility(bool val) {
@@ -79,14 +82,11 @@ void AdsHandler::PlayAdvert(const Request& request) {
   KEP::Ads()->ShowRewardedVideo(
       [this, request](const std::string& label, float amount) {
         if (request.onSuccess) request.onSuccess(label, amount);
-        CountWatchedVideo();
+        OnRewardedVideoReceivedReward();
         TrackWatchedVideo(request.source);
       },
-      [this](const std::string&) { OnVideoClosed(); },
-      [this, request](const std::string& errorMsg) {
-        OnFailedToPlay(request, errorMsg);
-        KEP::Ads()->LoadAds(AdsType::RewardedVideo);
-      });
+      [](const std::string&) { OnRewardedVideoClosed(); },
+      [this, request](const std::string& errorMsg) { OnFailedToPlay(request, errorMsg); });
 }
 
 void AdsHandler::PlayBuiltInVideo(const Request& request) {
@@ -104,27 +104,32 @@ void AdsHandler::OnBuiltInVideoEnded(const Request& request) {
   if (request.onSuccess) request.onSuccess("builtin", 0);
   // The reports expect this event to carry the count from before the video, unlike an advert's.
   TrackWatchedVideo(request.source);
-  CountWatchedVideo();
-  OnVideoClosed();
+  OnRewardedVideoReceivedReward();
+  OnRewardedVideoClosed();
 }
 
 void AdsHandler::OnFailedToPlay(const Request& request, const std::string& errorMsg) {
   if (request.onFail) request.onFail(errorMsg);
-  KEP::Log(KEPLogType::GameAds, "OnRewardedVideoFailedToPlay");
-  KEP::Audio()->SetTemporaryMute(false);
+  OnRewardedVideoFailedToPlay();
   Tracking().TrackAppsflyerWatchVideoState(request.source, WatchVideoState::Exit);
 }
 
-void AdsHandler::OnVideoClosed() {
+void AdsHandler::OnRewardedVideoFailedToPlay() {
+  KEP::Log(KEPLogType::GameAds, "OnRewardedVideoFailedToPlay");
+  KEP::Audio()->SetTemporaryMute(false);
+  KEP::Ads()->LoadAds(AdsType::RewardedVideo);
+}
+
+void AdsHandler::OnRewardedVideoClosed() {
   KEP::Log(KEPLogType::GameAds, "OnRewardedVideoClosed");
   KEP::Audio()->SetTemporaryMute(false);
 }
 
-void AdsHandler::CountWatchedVideo() {
+void AdsHandler::OnRewardedVideoReceivedReward() {
   KEP::Log(KEPLogType::GameAds, "OnRewardedVideoReceivedReward");
   PlayerData* player = main->Player();
   if (!player) return;
-  player->totalWatchVideo = SaturatingAdd(player->totalWatchVideo, 1);
+  CountUp(player->totalWatchVideo);
   Tracking().TrackAppsflyerTotalWatchVideo(player->totalWatchVideo);
 }
 

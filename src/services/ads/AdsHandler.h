@@ -20,8 +20,8 @@ class AdsHandler {
   // The game is silent while the video plays. `OnSuccess` is where the caller grants the reward, and `OnFail` means
   // that the video could not be played. Neither is called for an advert that the player closes early, nor for a request
   // that a newer one replaces. Either may be empty.
-  void ShowRewardedVideo(VideoAdsSource type, OnRewardedVideoReceivedReward OnSuccess,
-                         OnRewardedVideoFailedToPlay OnFail);
+  void ShowRewardedVideo(VideoAdsSource type, fm::OnRewardedVideoReceivedReward OnSuccess,
+                         fm::OnRewardedVideoFailedToPlay OnFail);
   void ShowInterstitial();
   void SetBannerVisibility(bool val);
 
@@ -39,21 +39,25 @@ class AdsHandler {
  private:
   struct Request {
     VideoAdsSource source;
-    OnRewardedVideoReceivedReward onSuccess;
-    OnRewardedVideoFailedToPlay onFail;
+    fm::OnRewardedVideoReceivedReward onSuccess;
+    fm::OnRewardedVideoFailedToPlay onFail;
   };
 
   void PlayAdvert(const Request& request);
   void PlayBuiltInVideo(const Request& request);
   void OnBuiltInVideoEnded(const Request& request);
   void OnFailedToPlay(const Request& request, const std::string& errorMsg);
-  void OnVideoClosed();
-  void CountWatchedVideo();
+  static void OnAdsComplete(bool /*loaded*/, AdsType /*adsType*/) {}
+  static void OnInterstitialDismissed(const std::string& adUnitId);
+  void OnRewardedVideoReceivedReward();
+  static void OnRewardedVideoClosed();
+  static void OnRewardedVideoFailedToPlay();
   void TrackWatchedVideo(VideoAdsSource source);
   TrackingHandler& Tracking() const;
 
   GameHost* main = nullptr;
-  TickTimer tick_{30};
+  static constexpr float requestTimeLimit = 30;
+  TickTimer tick_{requestTimeLimit};
 };
 
 }  // namespace fm

@@ -24,8 +24,7 @@ class AdsManager {
   static AdsManager& Instance();
 
   void Init(GameHost& main, OnAdsComplete inOnAdsComplete);
-  // The flags choose whose network plug-ins are loaded. The banner is placed and the first adverts are requested
-  // whatever they say.
+  // The flags only choose whose network plug-ins are loaded: all three kinds of advert are asked for regardless.
   void InitAds(bool withBanner, bool withInterstitial, bool withRewardedVideo);
 
   // Requests an interstitial or a rewarded video, unless one is loaded.

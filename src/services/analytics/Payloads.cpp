@@ -11,10 +11,6 @@ namespace fm::Payloads {
 
 namespace {
 
-std::string NumberText(double value) {
-  return CurrencyTuple(value).ToString();
-}
-
 std::string HoursText(int seconds) {
   return FormatNumber(seconds / 3600.0, "0.000");
 }
@@ -27,18 +23,18 @@ void FillGameState(TextMap& payload, const PlayerData& player, const TrackingDat
   payload["currentWorld"] = world;
   payload["currentCrystal"] = ToText(player.currentCrystal);
   payload["currentMilestone"] = ToText(current.sumMilestoneReached);
-  payload["currentCash"] = NumberText(current.currentMoney);
+  payload["currentCash"] = CurrencyText(current.currentMoney);
   payload["lifetimeMilestone"] =
       ToText(std::int64_t{current.sumMilestoneReachedLifetime} + current.sumMilestoneReached);
   payload["maxMilestoneAchieve"] = ToText(current.sumMilestoneReachedMax);
-  payload["lifetimeRevenue"] = NumberText(current.lifetimeWorldMoney);
+  payload["lifetimeRevenue"] = CurrencyText(current.lifetimeWorldMoney);
   payload["totalBusiness"] = ToText(current.TotalBusinessOwned());
   payload["playTimeActive"] = HoursText(trackingData.playTimeActiveInSeconds);
   payload["playTimeTotal"] = HoursText(trackingData.playTimeTotalInSeconds);
   payload["sendTrackEventOrder"] = ToText(player.sendBasicPayloadTrackEventOrderCount);
   payload["mode"] = mode;
   payload["totalRenewVosk"] = ToText(current.totalWorldRebirth);
-  payload["currentCoupon"] = NumberText(current.CurrentFamePoint());
+  payload["currentCoupon"] = CurrencyText(current.CurrentFamePoint());
 }
 
 void FillPayloadSpendCrystal(TextMap& payload, const std::string& source, double amount, int order) {
@@ -60,7 +56,7 @@ void FillPayloadBusiness(TextMap& payload, const BusinessData& business) {
 }
 
 void FillPayloadRenewVosk(TextMap& payload, double fameGained, bool withAds, int count, bool withCrystal) {
-  payload["renewCouponGain"] = NumberText(fameGained);
+  payload["renewCouponGain"] = CurrencyText(fameGained);
   payload["renewClaimVideo"] = withAds ? "1" : "0";
   payload["renewOrder"] = ToText(count);
   payload["renewCrystal"] = withCrystal ? "1" : "0";
@@ -80,7 +76,7 @@ void FillPayloadCraftMemento(TextMap& payload, const FameItemData& memento, int 
   payload["mementoName"] = memento.name;
   payload["mementoRarity"] = ToText(memento.rarityRank);
   payload["mementoCraftOrder"] = ToText(order);
-  payload["couponSpend"] = NumberText(spend);
+  payload["couponSpend"] = CurrencyText(spend);
 }
 
 void FillPayloadGetZone(TextMap& payload, int zoneId, int zoneOrder) {

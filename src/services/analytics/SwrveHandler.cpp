@@ -17,10 +17,12 @@ namespace fm {
 void SwrveHandler::Init(GameHost& inMain) {
   KEP::Log(KEPLogType::GameDebug, "Initializing swrvehandler");
   main = &inMain;
-  KEP::Swrve()->Init(
-      askPermissionNotificationEvent, channelId, channelName,
-      {.onCustomActionPressed = [this](const std::string& action) { OnCustomActionPressed(action); },
-       .onResourceResult = [this](const RemoteResources* resources) { return OnResourceRetrieved(resources); }});
+  KEP::Swrve()->Init(askPermissionNotificationEvent, channelId, channelName,
+                     {.onInAppMessageShown = OnInAppMessageShown,
+                      .onInAppMessageDismissed = OnInAppMessageDismissed,
+                      .onCustomActionPressed = std::bind_front(&SwrveHandler::OnCustomActionPressed, this),
+                      .onResourceResult = std::bind_front(&SwrveHandler::OnResourceRetrieved, this),
+                      .onResourceUpdated = OnResourceUpdated});
 }
 
 std::string SwrveHandler::GetSwrveUserID() const {

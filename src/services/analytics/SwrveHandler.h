@@ -36,6 +36,10 @@ class SwrveHandler {
   void ApplyBannerSetting();
   void OnCustomActionPressed(const std::string& action);
   bool OnResourceRetrieved(const RemoteResources* resources) const;
+  // The game plays on behind a message, and takes nothing from the resources.
+  static void OnInAppMessageShown() {}
+  static void OnInAppMessageDismissed() {}
+  static void OnResourceUpdated(const RemoteResources*) {}
 
   GameHost* main = nullptr;
 };

@@ -12,18 +12,25 @@ struct IAPTransaction;
 // {"key":"value","other":"value"}, with nothing escaped.
 std::string RenderPayload(const TextMap& payload);
 
+using OnInAppMessageShown = Action;
+using OnInAppMessageDismissed = Action;
+using OnCustomActionPressed = std::function<void(const std::string& action)>;
+// Answers whether these resources count as the online configuration.
+using OnResourceResult = std::function<bool(const RemoteResources* resources)>;
+using OnResourceUpdated = std::function<void(const RemoteResources* resources)>;
+using OnReceivePushNotification = PushSource::NotificationCallback;
+
 class SwrveManager final : public EngagementListener, public PushSource {
  public:
   using Names = std::vector<std::string>;
   using Amounts = std::vector<std::int64_t>;
 
   struct Callbacks {
-    Action onInAppMessageShown;
-    Action onInAppMessageDismissed;
-    std::function<void(const std::string& action)> onCustomActionPressed;
-    // Answers whether these resources count as the online configuration.
-    std::function<bool(const RemoteResources* resources)> onResourceResult;
-    std::function<void(const RemoteResources* resources)> onResourceUpdated;
+    OnInAppMessageShown onInAppMessageShown;
+    OnInAppMessageDismissed onInAppMessageDismissed;
+    OnCustomActionPressed onCustomActionPressed;
+    OnResourceResult onResourceResult;
+    OnResourceUpdated onResourceUpdated;
   };
 
   static SwrveManager& Instance();
@@ -68,7 +75,7 @@ class SwrveManager final : public EngagementListener, public PushSource {
   void OnSwrveResourceupdated();
 
   Callbacks callbacks_;
-  NotificationCallback onReceivePushNotification;
+  OnReceivePushNotification onReceivePushNotification;
   bool onlineConfigRetrieved = false;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/save/SaveDataManager.h"
 #include "model/Parameter.h"
 #include "model/player/PlayerData.h"
+#include "model/util/TimeUtility.h"
 #include "services/GameHost.h"
 #include "services/analytics/AttributionService.h"
 #include "services/analytics/Payloads.h"
@@ -23,8 +24,6 @@ namespace fm {
 using namespace Payloads;
 
 namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86400;
 
 // The counts that have an attribution event of their own.
 constexpr int kRetentionDays[] = {1, 3, 7, 14, 30, 60, 90};
@@ -71,7 +70,7 @@ void TrackingHandler::Update(float dtSec) {
   if (!tick_.Advance(dtSec)) return;
 
   const std::int64_t now = TrackingData::GetCurrentTime();
-  const double sinceLastTick = lastRecordedTime == 0 ? tick_.period : static_cast<double>(now - lastRecordedTime);
+  const double sinceLastTick = lastRecordedTime == 0 ? updateTick : static_cast<double>(now - lastRecordedTime);
   // A clock that was set back adds nothing.
   const int elapsed = std::max(0, SaturatingCast<int>(sinceLastTick));
   trackingData.playTimeActiveInSeconds = SaturatingAdd(trackingData.playTimeActiveInSeconds, elapsed);
@@ -82,7 +81,7 @@ void TrackingHandler::Update(float dtSec) {
 void TrackingHandler::TrackGameplayReady() {
   SendEngagement(TrackingType::GameplayReady);
   const std::int64_t days =
-      SaturatingSubtract(TrackingData::GetCurrentTime(), trackingData.installTime) / kSecondsPerDay;
+      SaturatingSubtract(TrackingData::GetCurrentTime(), trackingData.installTime) / TimeUtility::kSecondsPerDay;
   if (IsOneOf(days, kRetentionDays)) SendAttribution(Format("retained.{0}day", days), TrackingType::Retained);
 }
 
@@ -236,7 +235,7 @@ std::string TrackingHandler::GetAppsflyerID() const {
 void TrackingHandler::FillPayloadBasic(TextMap& payload) {
   PlayerData* player = main->Player();
   if (!player) return;
-  player->sendBasicPayloadTrackEventOrderCount = SaturatingAdd(player->sendBasicPayloadTrackEventOrderCount, 1);
+  CountUp(player->sendBasicPayloadTrackEventOrderCount);
   FillGameState(payload, *player, trackingData, main->CurrentWorldName(), main->GetCurrentMode());
 }
 

@@ -85,7 +85,8 @@ class TrackingHandler {
 
   GameHost* main = nullptr;
   TrackingTable trackingItems;
-  TickTimer tick_{5};
+  static constexpr float updateTick = 5;
+  TickTimer tick_{updateTick};
   // The wall clock at the last tick; 0 before the first.
   std::int64_t lastRecordedTime = 0;
 };

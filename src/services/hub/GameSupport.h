@@ -25,7 +25,7 @@ class GameSupport {
   // `inMain.gameSupport` must already hold this hub.
   void Init(GameHost& inMain);
   void Update(float dtSec);
-  // Whether a purchase, a native alert, an advert, a social call or a share is under way.
+  // Whether something from outside the game has the screen, or an answer of its own still to give.
   bool HasAnyProcess() const;
 
   // All are made by Init, before any of them is initialised.

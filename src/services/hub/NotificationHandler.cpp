@@ -7,6 +7,7 @@
 #include "framework/notifications/NotificationManager.h"
 #include "model/player/PlayerData.h"
 #include "model/text/TranslationData.h"
+#include "model/util/TimeUtility.h"
 #include "services/GameHost.h"
 #include "services/hub/GameSupport.h"
 #include "services/hub/OnlineHandler.h"
@@ -14,9 +15,9 @@
 namespace fm {
 namespace {
 
-constexpr std::string_view kOpenStoreLink = "vosk://openStore";
-constexpr std::string_view kPurchaseIAPLink = "vosk://purchase:";
-constexpr std::string_view kOpenWebviewLink = "vosk://openWebView:";
+constexpr std::string_view openStoreLink = "vosk://openStore";
+constexpr std::string_view purchaseIAPLink = "vosk://purchase:";
+constexpr std::string_view openWebviewLink = "vosk://openWebView:";
 
 struct Reminder {
   std::string TranslationData::*text;
@@ -28,7 +29,6 @@ constexpr Reminder kReminders[] = {
     {&TranslationData::STR_PN_3H, 3},   {&TranslationData::STR_PN_12H, 12},   {&TranslationData::STR_PN_24H, 24},
     {&TranslationData::STR_PN_72H, 72}, {&TranslationData::STR_PN_168H, 168}, {&TranslationData::STR_PN_30DAYS, 720},
 };
-constexpr double kSecondsPerHour = 3600;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void NotificationHandler::ScheduleLocalNotification() {
   int id = 0;
   for (const Reminder& reminder : kReminders) {
     KEP::Notif()->AddLocalNotification(++id, title, TranslationData::X().*reminder.text,
-                                       reminder.hours * kSecondsPerHour);
+                                       static_cast<double>(reminder.hours * TimeUtility::kSecondsPerHour));
   }
   if (player) player->frenzyMode.ScheduleNotifications(id, title);
   KEP::Notif()->ScheduleLocalNotifications();
@@ -69,11 +69,11 @@ void NotificationHandler::CancelAllLocalNotification() {
 
 void NotificationHandler::ParseDeepLinkData(const std::string& url, bool /*fromPushNotification*/) {
   // The game knows these two as its own, but has nothing behind them.
-  if (url.starts_with(kOpenStoreLink) || url.starts_with(kPurchaseIAPLink)) return;
-  if (!url.starts_with(kOpenWebviewLink)) {
+  if (url.starts_with(openStoreLink) || url.starts_with(purchaseIAPLink)) return;
+  if (!url.starts_with(openWebviewLink)) {
     Engine::Get().OpenUrl(url);
   } else if (main->internetAvailable) {
-    main->gameSupport->onlineHandler->ShowWebView(url.substr(kOpenWebviewLink.size()));
+    main->gameSupport->onlineHandler->ShowWebView(url.substr(openWebviewLink.size()));
   }
 }
 

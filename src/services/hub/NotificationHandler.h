@@ -25,7 +25,8 @@ class NotificationHandler {
 
  private:
   GameHost* main = nullptr;
-  TickTimer tick_{1};
+  static constexpr float updateTick = 1;
+  TickTimer tick_{updateTick};
 };
 
 }  // namespace fm

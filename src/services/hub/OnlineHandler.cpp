@@ -23,9 +23,9 @@ namespace {
 
 constexpr KEPLogType kLog = KEPLogType::GameOnline;
 
-constexpr const char* kBucketName = "quorvane-www";
-constexpr const char* kCloudSavePrefix = "kepframework/cloudsave";
-constexpr float kRequestTimeout = 60;
+constexpr const char* s3BucketName = "quorvane-www";
+constexpr const char* s3Endpoint = "kepframework/cloudsave";
+constexpr float requestTimeout = 60;
 constexpr int kListedVersions = 5;
 constexpr const char* kTestReferralIds = "1223372036854775807";
 
@@ -58,7 +58,7 @@ void OnlineHandler::Init(GameHost& inMain) {
   KEP::Log(KEPLogType::GameDebug, "Initializing onlinehandler");
   main = &inMain;
   waitOnlineConfig = true;
-  KEP::Online()->Init(main->GetNode(), kBucketName, kCloudSavePrefix, BackendBaseUrl(), kRequestTimeout,
+  KEP::Online()->Init(main->GetNode(), s3BucketName, s3Endpoint, BackendBaseUrl(), requestTimeout,
                       main->gameSupport->nativeWrapper->GetOSVersion());
   ServerGetOnlineConfig();
 }

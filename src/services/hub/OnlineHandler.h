@@ -68,7 +68,8 @@ class OnlineHandler {
   void OnServerGetIAPConfigFinished(bool success, const std::vector<IAPConfig>& configs);
 
   GameHost* main = nullptr;
-  TickTimer tick_{1};
+  static constexpr float updateTick = 1;
+  TickTimer tick_{updateTick};
 };
 
 }  // namespace fm

@@ -8,10 +8,6 @@
 #include "services/net/OnlineManager.h"
 
 namespace fm {
-namespace {
-constexpr const char* kPendingInboxKey = "PendingInboxKey";
-constexpr int kFetchLimit = 100;
-}  // namespace
 
 void PendingInboxWrapper::Remove(int inboxId, int serverAction) {
   const auto entry = std::ranges::find_if(items, [&](const PendingInbox& item) {
@@ -31,7 +27,7 @@ int InboxManager::GetActionAsInt(PendingInboxAction action) {
 
 void InboxManager::Init() {
   processing = false;
-  pendingInbox = KEP::Save()->GetData<PendingInboxWrapper>(kPendingInboxKey).value_or(PendingInboxWrapper());
+  pendingInbox = KEP::Save()->GetData<PendingInboxWrapper>(pendingInboxKey).value_or(PendingInboxWrapper());
   for (const PendingInbox& entry : pendingInbox.items) {
     if (entry.action == PendingInboxAction::Claim) claimedIds_.push_back(entry.id);
   }
@@ -111,14 +107,13 @@ void InboxManager::TakeGift(InboxItem& item, InboxGift& sum) {
 
 void InboxManager::Report(int inboxId, PendingInboxAction action) {
   AddPendingAction(inboxId, action);
-  SavePendingInbox();
   KEP::Online()->ServerUpdateInbox(inboxId, GetActionAsInt(action),
                                    std::bind_front(&InboxManager::OnUpdateInboxFinished, this));
 }
 
 void InboxManager::ReportAll(const std::vector<int>& inboxIds, PendingInboxAction action) {
   if (inboxIds.empty()) return;
-  for (int id : inboxIds) AddPendingAction(id, action);
+  for (int id : inboxIds) pendingInbox.items.push_back({id, action});
   SavePendingInbox();
   KEP::Online()->ServerUpdateMultiInbox(inboxIds, std::vector<int>(inboxIds.size(), GetActionAsInt(action)),
                                         std::bind_front(&InboxManager::OnUpdateMultiInboxFinished, this));
@@ -132,10 +127,11 @@ std::vector<int> InboxManager::ListedIds() const {
 
 void InboxManager::AddPendingAction(int id, PendingInboxAction action) {
   pendingInbox.items.push_back({id, action});
+  SavePendingInbox();
 }
 
 void InboxManager::SavePendingInbox() const {
-  KEP::Save()->SetData(kPendingInboxKey, pendingInbox);
+  KEP::Save()->SetData(pendingInboxKey, pendingInbox);
 }
 
 void InboxManager::OnSyncFinished(bool success, const std::vector<int>& ids, const std::vector<int>& actions) {
@@ -144,7 +140,7 @@ void InboxManager::OnSyncFinished(bool success, const std::vector<int>& ids, con
     return;
   }
   if (!ids.empty()) OnUpdateMultiInboxFinished(true, ids, actions);
-  KEP::Online()->ServerGetInbox(kFetchLimit, TranslationData::CURRENT_LANGUAGE(),
+  KEP::Online()->ServerGetInbox(limit, TranslationData::CURRENT_LANGUAGE(),
                                 std::bind_front(&InboxManager::OnInboxItemRetrieved, this));
 }
 

@@ -26,6 +26,10 @@ struct PendingInboxWrapper {
 
 class InboxManager final : public BootHook {
  public:
+  static constexpr const char* pendingInboxKey = "PendingInboxKey";
+  // The most messages that a fetch asks for.
+  static constexpr int limit = 100;
+
   // The backend numbers the actions differently.
   static int GetActionAsInt(PendingInboxAction action);
 
@@ -47,6 +51,10 @@ class InboxManager final : public BootHook {
   // None when there is no such message. Valid until the list changes.
   InboxItem* GetInboxItem(int inboxId);
 
+  // Stores the action for the next sync, without reporting it now.
+  void AddPendingAction(int id, PendingInboxAction action);
+  void SavePendingInbox() const;
+
   std::vector<InboxItem> inboxItems;
   bool initialized = false;
   // A sync is under way.
@@ -57,8 +65,6 @@ class InboxManager final : public BootHook {
   void Report(int inboxId, PendingInboxAction action);
   void ReportAll(const std::vector<int>& inboxIds, PendingInboxAction action);
   std::vector<int> ListedIds() const;
-  void AddPendingAction(int id, PendingInboxAction action);
-  void SavePendingInbox() const;
 
   void OnSyncFinished(bool success, const std::vector<int>& ids, const std::vector<int>& actions);
   void OnInboxItemRetrieved(bool success, const std::vector<InboxItem>& items);

@@ -62,13 +62,17 @@ void OnlineManager::Init(Node& parent, std::string bucketName, std::string keyPr
 
   webViewAllowed = osVersion > kLastOSWithoutWebView;
   if (webViewAllowed) webViewParent = parent;
+  initialized = true;
 }
 
-void OnlineManager::CallAPI(Service type, std::string request, std::function<void(const std::string&)> onSuccess,
-                            Action onFail) {
-  const std::string url = quorvaneEndpoint + std::string(kQuorvaneServiceItems.at(static_cast<std::size_t>(type)).name);
-  auto onText = [url, onSuccess = std::move(onSuccess)](const std::string& text) {
-    LogAnswer(url, text);
+std::string OnlineManager::UrlOf(Service type) const {
+  return quorvaneEndpoint + std::string(quorvaneServiceItems.at(static_cast<std::size_t>(type)).name);
+}
+
+void OnlineManager::CallAPI(const std::string& url, std::string request,
+                            std::function<void(const std::string&)> onSuccess, Action onFail) {
+  auto onText = [shown = RequestWrapper::WithoutLogin(url), onSuccess = std::move(onSuccess)](const std::string& text) {
+    LogAnswer(shown, text);
     onSuccess(text);
   };
   KEP::Web()->GetAPIContent(url, std::move(request), serverRequestHeader, requestTimeout, std::move(onText),
@@ -83,7 +87,7 @@ void OnlineManager::CallAPIWithType(Service type, std::string request, Handler o
     if (json && json->IsObject() && ReadJsonValue(*json, response)) return onAnswer(true, response);
     onAnswer(false, Response());
   };
-  CallAPI(type, std::move(request), onText, [onAnswer] { onAnswer(false, Response()); });
+  CallAPI(UrlOf(type), std::move(request), onText, [onAnswer] { onAnswer(false, Response()); });
 }
 
 void OnlineManager::ServerGetTime(OnServerGetTimeFinished callback) {

@@ -35,7 +35,7 @@ using OnServerGetInboxFinished = OnServerFinished<std::vector<InboxItem>>;
 // Message ids and actions.
 using OnServerUpdateInboxFinished = OnServerFinished<int, int>;
 using OnServerUpdateMultiInboxFinished = OnServerFinished<std::vector<int>, std::vector<int>>;
-// A ClaimPromoCodeResponseCode: success only means that the server answered.
+// A ClaimPromoCodeResponseCode. A refused code is still a successful call.
 using OnServerClaimPromoCodeFinished = OnServerFinished<int>;
 // The global, the regional and the friends' list.
 using OnServerGetLeaderboardFinished =
@@ -127,11 +127,14 @@ class OnlineManager {
                    WebView::PageFinishedHandler onPageFinished, WebView::MessageHandler onMessage);
   void CloseWebView();
 
+  bool initialized = false;
+
  private:
   // Calls `onAnswer(success, response)`; the response is a blank one when the call failed or cannot be read.
   template <class Response, class Handler>
   void CallAPIWithType(QuorvaneServiceType type, std::string request, Handler onAnswer);
-  void CallAPI(QuorvaneServiceType type, std::string request, std::function<void(const std::string&)> onSuccess,
+  std::string UrlOf(QuorvaneServiceType type) const;
+  void CallAPI(const std::string& url, std::string request, std::function<void(const std::string&)> onSuccess,
                Action onFail);
 
   // Answers the new operation's key.

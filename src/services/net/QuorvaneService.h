@@ -23,7 +23,7 @@ inline constexpr std::string_view kQuorvaneBasePath = "/vosk";
 
 // In the order of QuorvaneServiceType.
 inline constexpr std::array<QuorvaneServiceItem, static_cast<int>(QuorvaneServiceType::QuorvaneServiceTypeCount)>
-    kQuorvaneServiceItems{{
+    quorvaneServiceItems{{
         {"/cloudsave/?gettime"},    {"/cloudsave/?list"},  {"/cloudsave/?save"},  {"/referral/?shorten"},
         {"/referral/?save"},        {"/referral/?count"},  {"/referral/?reset"},  {"/inbox/?list"},
         {"/inbox/?save"},           {"/inbox/?multisave"}, {"/inbox/?promocode"}, {"/leaderboard/?list"},

@@ -44,7 +44,15 @@ RequestWrapper::RequestWrapper(HttpRequest www, Mode mode, float timeout, Action
       mode(mode),
       onFailure(std::move(onFailure)),
       timeout(timeout),
-      name_(Format("{0} to URL : {1}", NameOf(mode), this->www.url)) {}
+      name_(Format("{0} to URL : {1}", NameOf(mode), WithoutLogin(this->www.url))) {}
+
+std::string RequestWrapper::WithoutLogin(std::string url) {
+  const std::size_t slashes = url.find("//");
+  const std::size_t host = slashes == url.npos ? 0 : slashes + 2;
+  const std::size_t at = url.rfind('@', url.find_first_of("/?#", host));
+  if (at != url.npos && at >= host) url.erase(host, at + 1 - host);
+  return url;
+}
 
 void RequestWrapper::Start() {
   KEP::Log(kLog, "Starting Request {0}", name_);

@@ -22,6 +22,8 @@ class RequestWrapper {
 
   RequestWrapper(HttpRequest www, Mode mode, float timeout, Action onFailure);
 
+  // For the log: the URL without any "user:password@".
+  static std::string WithoutLogin(std::string url);
   const std::string& Name() const { return name_; }
 
   void Start();

@@ -27,10 +27,16 @@ std::string PictureFile(std::string userId) {
   return Format("{0}/{1}_.jpg", Engine::Get().Info().dataPath, userId);
 }
 
-SocialService::Callback LogOnSuccess(const char* text) {
-  return [text](const SocialResult& result) {
-    if (result.error.empty()) KEP::Log(kLog, text);
-  };
+void OnGetFriendsComplete(const SocialResult& result) {
+  if (result.error.empty()) KEP::Log(kLog, "On Get Friends");
+}
+
+void OnGetFriendsProfilePictureComplete(const SocialResult&) {
+  KEP::Log(kLog, "On Get Friends");
+}
+
+void OnRemovePermission(const SocialResult& result) {
+  if (result.error.empty()) KEP::Log(kLog, "Removed FB permission");
 }
 
 void OnInviteComplete(bool result, int count) {
@@ -88,7 +94,7 @@ void FBHandler::GetProfile() {
 }
 
 void FBHandler::GetFriends() {
-  if (CheckInternetAndLogin()) KEP::Facebook()->API("me/friends", GraphMethod::GET, LogOnSuccess("On Get Friends"));
+  if (CheckInternetAndLogin()) KEP::Facebook()->API("me/friends", GraphMethod::GET, OnGetFriendsComplete);
 }
 
 void FBHandler::GetProfilePictureFor(const std::string& socialId) {
@@ -99,14 +105,13 @@ void FBHandler::GetProfilePictureFor(const std::string& socialId) {
 
 void FBHandler::ResetFBPermission() {
   if (!CheckInternetAndLogin()) return;
-  KEP::Facebook()->API("me/permissions", GraphMethod::DELETE, LogOnSuccess("Removed FB permission"));
+  KEP::Facebook()->API("me/permissions", GraphMethod::DELETE, OnRemovePermission);
 }
 
 void FBHandler::GetFriendsProfilePicture() {
   if (!main->internetAvailable) return KEP::Log(kLog, "internet not available");
   if (!IsLoggedIn()) return;
-  KEP::Facebook()->API("/me/friends?fields=name,picture", GraphMethod::GET,
-                       [](const SocialResult&) { KEP::Log(kLog, "On Get Friends"); });
+  KEP::Facebook()->API("/me/friends?fields=name,picture", GraphMethod::GET, OnGetFriendsProfilePictureComplete);
 }
 
 void FBHandler::ShowNotLoggedInAlert() {

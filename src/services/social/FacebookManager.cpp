@@ -21,16 +21,17 @@ SocialService& Service() {
 
 bool Succeeded(FBActionType action, const SocialResult& result) {
   if (result.rawText.empty()) return false;
+  // A login's answer may hold the access token, however the login ended.
+  const std::string response = action == FBActionType::Login ? "" : result.rawText;
   if (result.cancelled) {
-    KEP::Log(kLog, "Action {0} cancelled response:{1}", action, result.rawText);
+    KEP::Log(kLog, "Action {0} cancelled response:{1}", action, response);
     return false;
   }
   if (!result.error.empty()) {
-    KEP::Log(kLog, "Action {0} with error {1} response:{2}", action, result.error, result.rawText);
+    KEP::Log(kLog, "Action {0} with error {1} response:{2}", action, result.error, response);
     return false;
   }
-  // A login's answer holds the access token.
-  KEP::Log(kLog, "Action {0} success response:{1}", action, action == FBActionType::Login ? "" : result.rawText);
+  KEP::Log(kLog, "Action {0} success response:{1}", action, response);
   return true;
 }
 

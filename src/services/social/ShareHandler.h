@@ -23,7 +23,7 @@ class ShareHandler {
   void SendSupportMail();
 
   bool processingShare = false;
-  // A key once added stays for the run.
+  // Refreshing it never removes a key.
   TextMap customMetaDataMap;
 
  private:

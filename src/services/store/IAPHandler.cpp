@@ -20,11 +20,14 @@ namespace {
 
 constexpr KEPLogType kLog = KEPLogType::GameIAP;
 
-void LogPurchaseFailure(const std::string& /*productID*/, PurchaseFailureReason reason) {
+void OnIAPPurchaseFailure(const std::string& /*productID*/, PurchaseFailureReason reason) {
   using enum PurchaseFailureReason;
   const bool named = reason == PurchasingUnavailable || reason == DuplicateTransaction || reason == Unknown;
   KEP::Log(kLog, "Purchase fail reason {0}", named ? EnumName(reason) : "");
 }
+
+// Nothing that the game sells can be restored.
+void OnRestorePurchase(bool /*success*/) {}
 
 }  // namespace
 
@@ -60,18 +63,13 @@ void IAPHandler::PurchaseIAP(IAPType iapType) {
 
   const std::string& productID = iapItems[index]->GetCurrentName();
   KEP::Log(kLog, "Purchasing IAP {0}", productID);
-  KEP::IAP()->PurchaseIAP(
-      productID,
-      [this](const IAPTransaction& transaction) {
-        KEP::Log(kLog, "OnIAPPurchaseSuccess {0}", transaction.productID);
-        AddPending(transaction);
-      },
-      LogPurchaseFailure, [](const std::string& id) { KEP::Log(kLog, "Purchase Postponed :{0}", id); });
+  KEP::IAP()->PurchaseIAP(productID, std::bind_front(&IAPHandler::OnIAPPurchaseSuccess, this), OnIAPPurchaseFailure,
+                          OnIAPPurchasePostponed);
 }
 
 void IAPHandler::RestorePurchase() {
   if (!main->internetAvailable) return main->ShowNoInternetPopUp();
-  KEP::IAP()->RestorePurchase({});
+  KEP::IAP()->RestorePurchase(OnRestorePurchase);
 }
 
 bool IAPHandler::IsProcessingIAP() const {
@@ -135,18 +133,32 @@ void IAPHandler::SetIAPDataItem(const IAPConfig& config) {
 }
 
 void IAPHandler::StartStore() {
-  KEP::IAP()->Initialize(
-      iapProducts,
-      [this](const std::vector<Product>& products) {
-        storeProducts = products;
-        SyncProducts();
-        iapInitialized = true;
-      },
-      [](const std::string& reason) { KEP::Log(kLog, "IAP initialization failed reason {0}", reason); },
-      [this](const IAPTransaction& transaction) {
-        KEP::Log(kLog, "OnIAPPurchasePending {0}", transaction.productID);
-        AddPending(transaction);
-      });
+  KEP::IAP()->Initialize(iapProducts, std::bind_front(&IAPHandler::OnIAPInitializeSuccess, this), OnIAPInitializeFailed,
+                         std::bind_front(&IAPHandler::OnIAPPurchasePending, this));
+}
+
+void IAPHandler::OnIAPInitializeSuccess(const std::vector<Product>& products) {
+  storeProducts = products;
+  SyncProducts();
+  iapInitialized = true;
+}
+
+void IAPHandler::OnIAPInitializeFailed(const std::string& failedReason) {
+  KEP::Log(kLog, "IAP initialization failed reason {0}", failedReason);
+}
+
+void IAPHandler::OnIAPPurchaseSuccess(const IAPTransaction& transaction) {
+  KEP::Log(kLog, "OnIAPPurchaseSuccess {0}", transaction.productID);
+  AddPending(transaction);
+}
+
+void IAPHandler::OnIAPPurchasePending(const IAPTransaction& transaction) {
+  KEP::Log(kLog, "OnIAPPurchasePending {0}", transaction.productID);
+  AddPending(transaction);
+}
+
+void IAPHandler::OnIAPPurchasePostponed(const std::string& productID) {
+  KEP::Log(kLog, "Purchase Postponed :{0}", productID);
 }
 
 void IAPHandler::SyncProducts() {
@@ -204,7 +216,7 @@ bool IAPHandler::GrantAndStore(const IAPTransaction& transaction) {
   KEP::IAP()->RecordReceived(transaction);
 
   TrackingHandler& tracking = *main->gameSupport->trackingHandler;
-  tracking.trackingData.iapOrder = SaturatingAdd(tracking.trackingData.iapOrder, 1);
+  CountUp(tracking.trackingData.iapOrder);
   tracking.TrackIAP(*item);
   if (const std::int64_t crystals = package->GetTotalCrystalReward(); crystals > 0) {
     KEP::Swrve()->TrackIAP(1, transaction, TrackingHandler::virtualItemCurrency, crystals);

@@ -1,4 +1,4 @@
-// The game's side of real-money purchases: the slots that are for sale, and granting what was paid for.
+// Buying with money: the slots that are for sale, and granting what was paid for.
 #pragma once
 
 #include <array>
@@ -53,6 +53,11 @@ class IAPHandler {
   std::optional<IAPDataItem>* SlotFor(const IAPConfig& config);
   void SetIAPDataItem(const IAPConfig& config);
   void StartStore();
+  void OnIAPInitializeSuccess(const std::vector<Product>& products);
+  static void OnIAPInitializeFailed(const std::string& failedReason);
+  void OnIAPPurchaseSuccess(const IAPTransaction& transaction);
+  void OnIAPPurchasePending(const IAPTransaction& transaction);
+  static void OnIAPPurchasePostponed(const std::string& productID);
   void SyncProducts();
   void SyncPrice(const Product& product);
   void AddPending(const IAPTransaction& transaction);
@@ -64,7 +69,8 @@ class IAPHandler {
 
   GameHost* main = nullptr;
   std::vector<Product> storeProducts;
-  TickTimer tick_{1};
+  static constexpr float pendingPurchaseTimeCheck = 1;
+  TickTimer tick_{pendingPurchaseTimeCheck};
 };
 
 }  // namespace fm

@@ -145,6 +145,18 @@ TEST_F(SaveLoadTest, ASaveWhileTheTimeIsAwaitedKeepsTheAbsence) {
   EXPECT_EQ(World().totalWorldPlaytime, 0);
 }
 
+TEST_F(SaveLoadTest, QuittingWhileMinimisedKeepsTheAbsence) {
+  Start();
+  RunFirstZone();
+  game->SetPaused(true);
+  game.clock->now += kHour;
+  game.Quit(kHour);
+
+  Start();
+  EXPECT_EQ(World().offlineEarningValue, 2 * kHour * kOfflineRate);
+  EXPECT_EQ(World().totalWorldPlaytime, 0);
+}
+
 TEST_F(SaveLoadTest, AFailedTimeRequestIsRetriedFromTheNotice) {
   game.server->timeFails = true;
   Start();

@@ -128,7 +128,7 @@ const Service kServices[] = {
      R"({"error":"0","message":"noted"})", "True|noted", "False|", R"({"error":0})"},
 };
 // clang-format on
-static_assert(std::size(kServices) == kQuorvaneServiceItems.size());
+static_assert(std::size(kServices) == quorvaneServiceItems.size());
 
 // The client, with one TLS server as its backend and, if asked, as its storage too.
 struct Connection {

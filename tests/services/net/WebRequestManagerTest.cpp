@@ -25,6 +25,16 @@ struct WebRequests : testing::Test {
   Texts calls;
 };
 
+TEST_F(WebRequests, APasswordInTheUrlStaysOutOfItsName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"https://ada:hu@sh@park.invalid/vosk?a@b", "https://park.invalid/vosk?a@b"},
+      {"https://park.invalid/a@b", "https://park.invalid/a@b"},
+  };
+  for (const auto& [url, shown] : cases) {
+    EXPECT_EQ(RequestWrapper::CallAPI({.url = url}, 1, {}, {}).Name(), std::string("APICall to URL : ") + shown);
+  }
+}
+
 TEST_F(WebRequests, EachModeJudgesTheStatus) {
   const std::pair<int, Texts> cases[] = {
       {200, {"upload ok", "download ok", "api ok"}},

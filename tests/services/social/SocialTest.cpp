@@ -60,6 +60,18 @@ TEST_F(SocialTest, ActionsNeedAStartedNetworkInternetAndALogin) {
   EXPECT_TRUE(network.open.empty());
 }
 
+TEST_F(SocialTest, ALoginsAnswerIsNeverLogged) {
+  std::string log;
+  const LogHook hook([&](LogLevel, std::string_view text) { log += text; });
+  network.FinishStart();
+  for (SocialResult answer : {kCancelled, kError, Success()}) {
+    answer.rawText = R"({"access_token":"hush"})";
+    Handler().Login();
+    network.Answer("login", answer);
+  }
+  EXPECT_FALSE(Strings::Contains(log, "hush"));
+}
+
 TEST_F(SocialTest, ThePictureStaysInTheDataFolderWhateverTheId) {
   for (const auto& [id, file] : TextMap{{"1234", "1234_.jpg"}, {"../a/b", "___a_b_.jpg"}}) {
     LogIn(id);
