@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <thread>
 
 #include "drive/Aim.h"
@@ -27,6 +28,13 @@ constexpr double kAbsences[] = {5, 90, 3600, 8 * 3600, 3 * 24 * 3600};
 
 bool ConfirmsQuitting(const Node& button) {
   return button.Name() == "yesButton" && button.GetComponentInParents<ExitGamePopUp>();
+}
+
+// The same button in another row is of the same kind.
+std::string KindOf(const Node& button) {
+  std::string above = button.Parent()->Path();
+  std::erase_if(above, [](char letter) { return letter >= '0' && letter <= '9'; });
+  return above + "/" + button.Name();
 }
 
 }  // namespace
@@ -189,15 +197,20 @@ void Driver::Swipe(Vec2 from, Vec2 distance) {
   Wait(kSettleSeconds);
 }
 
+// A kind of button is drawn first, so that the many rows of a list do not crowd out the one way on.
 void Driver::TapAnyButton() {
-  std::vector<Handle<Node>> buttons;
+  std::map<std::string, std::vector<Handle<Node>>> kinds;
   for (Node* node : VisibleBelow(GetEngine().GetScene().Root())) {
-    if (node->GetComponent<Button>() && !ConfirmsQuitting(*node)) buttons.push_back(node);
+    if (node->GetComponent<Button>() && !ConfirmsQuitting(*node)) kinds[KindOf(*node)].push_back(node);
   }
-  while (!buttons.empty()) {
-    const auto choice = buttons.begin() + monkey_.Int(0, static_cast<int>(buttons.size()));
-    if (const Aim aim = *choice ? AimTap(**choice) : Aim(); aim.point) return Click(*aim.point);
-    buttons.erase(choice);
+  while (!kinds.empty()) {
+    const auto kind = std::next(kinds.begin(), monkey_.Int(0, static_cast<int>(kinds.size())));
+    for (std::vector<Handle<Node>>& buttons = kind->second; !buttons.empty();) {
+      const auto choice = buttons.begin() + monkey_.Int(0, static_cast<int>(buttons.size()));
+      if (const Aim aim = *choice ? AimTap(**choice) : Aim(); aim.point) return Click(*aim.point);
+      buttons.erase(choice);
+    }
+    kinds.erase(kind);
   }
   Wait(kSettleSeconds);
 }

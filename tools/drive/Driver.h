@@ -42,6 +42,8 @@ class Driver {
   void Away(double seconds);
   void Send(std::string receiver, std::string text);
   void Monkey(int count);
+  // One of the monkey's taps. It only waits when no button can be reached.
+  void TapAnyButton();
   // As closing the window does. Nothing happens when the game has already ended.
   void Quit();
   // Ends the game without a quit notice, as destroying the driver does.
@@ -63,7 +65,6 @@ class Driver {
   void RequireInput() const;
   void Click(Vec2 point);
   void Swipe(Vec2 from, Vec2 distance);
-  void TapAnyButton();
 
   std::shared_ptr<VirtualClock> clock_;
   std::unique_ptr<Game> game_;

@@ -5,29 +5,10 @@
 
 #include "control/Main.h"
 #include "control/commands/CommandVip.h"
-#include "engine/json/Record.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Label.h"
-#include "model/text/TranslationData.h"
+#include "drive/LabelFaults.h"
 #include "presentation/SpawnManager.h"
 
 namespace fm {
-namespace {
-
-void CheckLabels(const Node& node, const std::vector<std::string_view>& keys) {
-  if (!node.ActiveSelf()) return;
-  if (Label* label = node.GetComponent<Label>(); label && !label->GetText().empty()) {
-    const std::string text = label->PlainText();
-    const auto shows = [&](std::string_view part) { return text.find(part) != text.npos; };
-    const bool showsKey = std::ranges::any_of(keys, [&](auto key) { return key.find('_') != key.npos && shows(key); });
-    EXPECT_FALSE(label->Layout().overflows) << node.Path() << " overflows: " << text;
-    EXPECT_FALSE(showsKey || shows("{") || shows("</") || shows("<size") || shows("<color"))
-        << node.Path() << " shows: " << text;
-  }
-  for (int i = 0; i < node.ChildCount(); ++i) CheckLabels(node.Child(i), keys);
-}
-
-}  // namespace
 
 PlayTest::PlayTest()
     : options{.dataDir = dataFolder.Path(), .seed = 1}, logHook_([this](LogLevel level, std::string_view text) {
@@ -89,9 +70,7 @@ void PlayTest::WatchVideo() {
 
 void PlayTest::Shot(const std::string& name) {
   SCOPED_TRACE(name);
-  Scene& scene = game->GetEngine().GetScene();
-  scene.UpdateLayout();
-  CheckLabels(scene.Root(), SplitFieldNames(TranslationData::kRecordFields));
+  EXPECT_EQ(LabelFaults(), std::vector<std::string>());
   if (const char* folder = std::getenv("FALLOWMERE_SHOTS")) game->Shot(folder + ("/" + name + ".png"));
 }
 

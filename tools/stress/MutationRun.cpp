@@ -1,0 +1,263 @@
+#include "stress/MutationRun.h"
+
+#include <algorithm>
+
+#include "control/CommandController.h"
+#include "control/Main.h"
+#include "control/assets/ConfigManager.h"
+#include "control/commands/CommandSaveLoad.h"
+#include "desktop/system/SqlitePreferences.h"
+#include "engine/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/platform/VideoDecoder.h"
+#include "engine/text/Format.h"
+#include "framework/KEP.h"
+#include "model/Parameter.h"
+#include "services/analytics/SwrveManager.h"
+#include "services/hub/GameSupport.h"
+#include "services/hub/OnlineHandler.h"
+#include "services/net/InboxManager.h"
+#include "stress/Mutator.h"
+#include "stress/StartingSaves.h"
+#include "stress/UnreliableBackend.h"
+#include "stress/WatchedGame.h"
+
+namespace fm {
+namespace {
+
+// Saves and configurations reach the most rules, so they come most often. The length has no factor in common with the
+// number of stages.
+constexpr InputKind kKindsInTurn[] = {InputKind::Save,    InputKind::Configuration, InputKind::Save,
+                                      InputKind::Answers, InputKind::Configuration, InputKind::Save,
+                                      InputKind::Pushes,  InputKind::Configuration, InputKind::Messages};
+constexpr Stage kSavedStages[] = {Stage::Early, Stage::Late, Stage::Finished};
+constexpr const char* kOtherKeys[] = {Parameter::USERDATA_KEY, Parameter::TRACKINGDATA_KEY, Parameter::GAMECONFIG_KEY};
+constexpr int kStatuses[] = {0, 202, 204, 301, 404, 500};
+
+constexpr const char* kBackendStore = R"({"promoCodes": ["WELCOME"],
+  "inbox": [{"info_id": 1, "title": "Hello", "reward_1": "250,GEM", "reward_2": "9,MONEY", "valid_to": "2030-01-01"},
+            {"info_id": 2, "reward_1": "1,TIMEWARP"}],
+  "leaderboard": [{"facebook_id": "7", "country": "US", "score": 5.0, "display_name": "Wren"}]})";
+constexpr const char* kPush = R"({"giftID": "g1", "url": "vosk://openWebView:https://sandbox.invalid", "gift": "5,GEM",
+  "title": "Hello", "text": "A gift", "_p": 7, "_sw": {"title": "Hello", "subtitle": "Again", "body": "A gift"}})";
+
+struct Message {
+  const char* receiver;
+  const char* text;
+};
+
+constexpr Message kMessages[] = {
+    {"OnInternetAvailabilityChanged", "0"},
+    {"OnInternetAvailabilityChanged", "1"},
+    {"OnNativeAlertClicked", "1"},
+    {"OnBackButtonPressed", "1"},
+    {"OnShareSuccess", "1"},
+    {"OnShareFailed", "1"},
+    {"OnPermissionRequested", "1"},
+    {"OnReceivedSilentPush", kPush},
+    {"OnReceiveURLScheme", "vosk://openStore"},
+    {"OnPlatformServiceSignedIn", "1"},
+    {"OnGoogleCloudSaveFinished", R"({"type": 6, "data": "{}"})"},
+    {"OnNothing", ""},
+};
+
+// The doors that the play after a mutation goes through.
+constexpr const char* kDoors[] = {"Bottom HUD/buttons[0]",    "Bottom HUD/buttons[1]", "Bottom HUD/buttons[2]",
+                                  "Bottom HUD/buttons[3]",    "Bottom HUD/buttons[4]", "Top HUD/crystalButton",
+                                  "Top HUD/multiplierButton", "caretakerExistButton",  "caretakerHireButton",
+                                  "statusUpgradeButton"};
+constexpr int kDoorsEntered = 3;
+constexpr int kActionsBehindADoor = 4;
+
+// A stand-in whose videos end at once, so that a short play gets as far as their rewards.
+class InstantVideos final : public VideoDecoder {
+ public:
+  std::unique_ptr<VideoStream> Open(const std::string&) override { return std::make_unique<Stream>(); }
+
+ private:
+  struct Stream final : VideoStream {
+    State GetState() override { return state; }
+    PixelSize Size() const override { return {1, 1}; }
+    const Bitmap* Advance(float) override {
+      state = State::Ended;
+      return nullptr;
+    }
+    void SetVolume(float) override {}
+    State state = State::Ready;
+  };
+};
+
+class Trial {
+ public:
+  Trial(const std::string& dataDir, int seed, InputKind kind)
+      : dataDir_(dataDir), seed_(seed), kind_(kind), mutator_(seed) {}
+
+  void DamageSave();
+  void DamageConfiguration(const std::string& configuration);
+  Findings Play();
+
+ private:
+  GameOptions Options();
+  void Tamper(const std::string& url, HttpState& answer);
+  void Provoke(WatchedGame& game);
+  void CallEveryService(WatchedGame& game);
+  void Push();
+  void SendMessage(WatchedGame& game);
+
+  std::string dataDir_;
+  int seed_;
+  InputKind kind_;
+  Mutator mutator_;
+  Findings findings_;
+  // What the backend sends as its configuration, unless empty.
+  std::string configuration_;
+  bool answersAreDamaged_ = false;
+};
+
+void Trial::DamageSave() {
+  if (mutator_.OneIn(25)) {
+    const std::string file = dataDir_ + "/prefs.db";
+    Files::Write(file, mutator_.BreakBytes(Files::Read(file).value()));
+    return;
+  }
+  SqlitePreferences stored(dataDir_);
+  const char* key = mutator_.OneIn(10) ? mutator_.AnyOf(kOtherKeys) : CommandSaveLoad::PLAYER_PREF_KEY;
+  stored.SetString(key, mutator_.Damage(stored.GetString(key), 8));
+  stored.Flush();
+}
+
+void Trial::DamageConfiguration(const std::string& configuration) {
+  configuration_ = mutator_.Damage(configuration, 3);
+}
+
+GameOptions Trial::Options() {
+  const auto customise = [this](Platform& platform) {
+    platform.video = std::make_shared<InstantVideos>();
+    platform.http = std::make_shared<UnreliableBackend>(platform.http, std::bind_front(&Trial::Tamper, this));
+  };
+  return {.dataDir = dataDir_, .seed = seed_, .customise = customise};
+}
+
+void Trial::Tamper(const std::string& url, HttpState& answer) {
+  if (!configuration_.empty() && url.ends_with("?onlineconfig")) answer.body = "{\"config\":" + configuration_ + "}";
+  if (!answersAreDamaged_ || mutator_.OneIn(3)) return;
+  findings_.Count("damaged answers");
+  answer.body = mutator_.Damage(answer.body, 3);
+  if (mutator_.OneIn(10)) answer.status = mutator_.AnyOf(kStatuses);
+}
+
+Findings Trial::Play() {
+  answersAreDamaged_ = kind_ == InputKind::Answers;
+  if (answersAreDamaged_) Files::Write(dataDir_ + "/sandbox/backend.json", kBackendStore);
+  WatchedGame game(Options(), findings_, WatchedGame::kPlayTime, LogLevel::Exception);
+  // Pushes and messages may come while the game is still starting.
+  if (kind_ != InputKind::Answers) Provoke(game);
+  game->WaitUntil([&] { return game.GetMain().gameReady; }, 120, "the game does not start");
+  if (kind_ == InputKind::Save)
+    findings_.Count("saves that were played on", game.cc().World().TotalBusinessOwned() > 0);
+  if (kind_ == InputKind::Configuration) {
+    findings_.Count("configurations that were played on", !game.cc().World().wc->businessConfigs.empty());
+  }
+
+  for (int door = 0; door < kDoorsEntered; ++door) {
+    if (!game.GetMain().internetAvailable) game->Send("OnInternetAvailabilityChanged", "1");
+    game.ReturnToPark();
+    game.TryTap(mutator_.AnyOf(kDoors));
+    Provoke(game);
+    game->Monkey(kActionsBehindADoor);
+  }
+  // Drawing is where a wild size or position would do its harm.
+  Engine::Get().BuildDrawList();
+
+  answersAreDamaged_ = false;
+  game->Send("OnInternetAvailabilityChanged", "1");
+  game.ReturnToPark();
+  game.CheckSave();
+  game.CheckRestart();
+  return findings_;
+}
+
+void Trial::Provoke(WatchedGame& game) {
+  if (kind_ == InputKind::Answers) CallEveryService(game);
+  for (int i = 0; i < 3; ++i) {
+    if (kind_ == InputKind::Pushes) Push();
+    if (kind_ == InputKind::Messages) SendMessage(game);
+  }
+}
+
+void Trial::CallEveryService(WatchedGame& game) {
+  OnlineHandler& online = *game.GetMain().gameSupport->onlineHandler;
+  online.ServerGetOnlineConfig();
+  online.ServerGetIAPConfig();
+  online.UploadCloudSave("{}", "preview");
+  online.ServerGetCloudList();
+  online.ServerGetReferralLink();
+  online.ServerUpdateReferral();
+  online.ServerGetReferralCount(0);
+  online.ServerResetReferralCount();
+  online.ServerClaimPromoCode("WELCOME");
+  online.ServerGetLeaderboard(10);
+  online.ServerUpdateLeaderboard(7);
+  online.ServerGetDailyEvent();
+  online.ServerUpdateDailyEvent(1, 1);
+  online.ServerUpdateGDPRAnalytics();
+  online.ServerUpdateGDPRFacebook();
+  online.ServerLogError("1", "name", "trace");
+  KEP::Inbox()->Read(1);
+  KEP::Inbox()->ClaimAll();
+  KEP::Inbox()->SyncInbox();
+  game->Away(90);
+}
+
+void Trial::Push() {
+  Json push = *Json::Parse(kPush);
+  mutator_.Change(push, 4);
+  KEP::Swrve()->OnNotificationReceived(push);
+  KEP::Swrve()->OnAction(mutator_.BreakBytes(push["url"].AsText()));
+  findings_.Count("damaged pushes");
+}
+
+void Trial::SendMessage(WatchedGame& game) {
+  const Message& message = mutator_.AnyOf(kMessages);
+  // An intact message at the wrong moment is as much of a test as a broken one.
+  const std::string text = mutator_.OneIn(2)   ? message.text
+                           : mutator_.OneIn(2) ? mutator_.OddText()
+                                               : mutator_.Damage(message.text, 2);
+  game->Send(message.receiver, text);
+  findings_.Count("native messages");
+}
+
+}  // namespace
+
+MutationRun::MutationRun(const StartingSaves& saves, const std::string& scratchDir) : saves_(saves) {
+  Findings findings;
+  WatchedGame game({.dataDir = scratchDir, .seed = 1}, findings);
+  game->Ready();
+  ConfigManager& tables = game.cc().configManager;
+  const int world = game.cc().World().worldId;
+  GameConfig config = *game.GetMain().gameConfig;
+  config.businessConfigs = tables.BusinessByWorld(world);
+  config.vipRarityConfigs = tables.VipRaritiesByWorld(world);
+  config.vipExtraRollConfigs = tables.VipExtraRollByWorld(world);
+  config.stageConfigs = tables.StageByWorld(world);
+  config.specialVipConfigs = tables.specialVipByWorld(world);
+  config.specialVisitorConfigs = tables.specialVisitorByWorld(world);
+  if (const auto reason = config.WhyUnplayable()) throw FatalError("the intact configuration is refused: " + *reason);
+  configuration_ = ToJson(config);
+}
+
+Findings MutationRun::Run(const std::string& dataDir, int seed) const {
+  const InputKind kind = kKindsInTurn[seed % std::size(kKindsInTurn)];
+  const int round = seed / static_cast<int>(std::size(kKindsInTurn));
+  saves_.CopyTo(kind == InputKind::Save ? kSavedStages[round % std::size(kSavedStages)] : StartingSaves::StageOf(round),
+                dataDir);
+  Trial trial(dataDir, seed, kind);
+  if (kind == InputKind::Save) trial.DamageSave();
+  if (kind == InputKind::Configuration) trial.DamageConfiguration(configuration_);
+  Findings findings = trial.Play();
+  findings.Count("cases");
+  findings.Count("cases of " + EnumName(kind));
+  return findings;
+}
+
+}  // namespace fm
