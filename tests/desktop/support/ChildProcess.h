@@ -14,6 +14,7 @@ class ChildProcess {
   explicit ChildProcess(std::vector<std::string> command, const std::string& input = "");
   ~ChildProcess();
 
+  int Id() const { return id_; }
   void Signal(int signal) const;
   // The exit status, or 128 plus the signal that ended it; -1 when it does not end.
   int Wait();

@@ -1,0 +1,188 @@
+#include <cmath>
+
+#include "bench/SavedPark.h"
+#include "bench/Suite.h"
+#include "bench/Timing.h"
+#include "control/Main.h"
+#include "drive/Aim.h"
+#include "drive/VisibleNodes.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Format.h"
+#include "engine/ui/ScrollView.h"
+
+namespace fm {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+// In both the animals, the visitors and the bars move, and the money counts up.
+enum class Motion { Idle, Scrolling };
+
+const char* NameOf(Motion motion) {
+  return motion == Motion::Idle ? "idle" : "scrolling";
+}
+
+// Runs the list of zones from end to end and back.
+class Scroller final : public Component {
+ public:
+  void OnFrame(float seconds) override {
+    constexpr float kUnitsPerSecond = 1500;
+    ScrollView& list = *GetNode().GetComponent<ScrollView>();
+    travelled_ += kUnitsPerSecond * seconds;
+    list.ScrollTo(std::abs(std::fmod(travelled_, 2 * list.MaxOffset()) - list.MaxOffset()));
+  }
+
+ private:
+  float travelled_ = 0;
+};
+
+struct FrameCost {
+  double Whole() const { return own + renderer; }
+
+  // Update, layout and the draw list.
+  double own = 0;
+  // Drawing that list and showing it, on however many threads.
+  double renderer = 0;
+};
+
+// The full park in a real window, ready to be played.
+class OpenPark {
+ public:
+  OpenPark(const char* renderer, Motion motion) {
+    UseRenderer(renderer);
+    game_.emplace(park_.Options());
+    while (!game_->IsReady()) Frame();
+    CallAllVisitors(*game_);
+    if (motion == Motion::Scrolling) game_->GetMain().businessLocationTransform->Parent()->AddComponent<Scroller>();
+    for (int frame = 0; frame < 5; ++frame) Frame();
+  }
+
+  Game& GetGame() { return *game_; }
+  Engine& GetEngine() const { return game_->GetEngine(); }
+
+  // What the main loop does for a frame, without its sleep.
+  FrameCost Frame() {
+    const DrawList* list = nullptr;
+    const double own = Time(kThreadClock, [&] {
+      GetEngine().RunFrame(1.0f / kFramesPerSecond);
+      list = &GetEngine().BuildDrawList();
+    });
+    return {own, Time(kProcessClock, [&] { GetEngine().GetPlatform().graphics->Present(*list); })};
+  }
+
+  // Answers what the tap itself costs.
+  double Tap(std::string_view path) {
+    Node* node = FindVisible(GetEngine().GetScene().Root(), path);
+    const Aim aim = node ? AimTap(*node) : Aim{.obstacle = "hidden"};
+    if (!aim.point) throw DriveError(Format("{0} is {1}", path, aim.obstacle));
+    return Time(kThreadClock, [&] {
+      GetEngine().GetInput().PointerDown(*aim.point);
+      GetEngine().GetInput().PointerUp(*aim.point);
+    });
+  }
+
+ private:
+  SavedPark park_;
+  std::optional<Game> game_;
+};
+
+// The least that building a frame could do: find out where every active node stands.
+void PlaceAll(const Node& node, const Rect& parentRect, const Transform& parentToWorld) {
+  if (!node.ActiveSelf()) return;
+  Transform toWorld = parentToWorld * node.TransformWithin(parentRect);
+  benchmark::DoNotOptimize(toWorld);
+  const Rect rect = node.RectWithin(parentRect);
+  for (int i = 0; i < node.ChildCount(); ++i) PlaceAll(node.Child(i), rect, toWorld);
+}
+
+// An iteration is the mean of many frames, so that those which do more than the others count too.
+Figures Frames(benchmark::State& state, const char* renderer, Motion motion) {
+  constexpr int kFrames = 20;
+  OpenPark park(renderer, motion);
+  Samples whole, own, drawing, walking;
+  for (auto _ : state) {
+    FrameCost sum;
+    double walk = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const FrameCost cost = park.Frame();
+      sum = {sum.own + cost.own, sum.renderer + cost.renderer};
+      walk += Time(kThreadClock, [&] { PlaceAll(park.GetEngine().GetScene().Root(), {}, {}); });
+    }
+    own.Add(sum.own / kFrames);
+    drawing.Add(sum.renderer / kFrames);
+    walking.Add(walk / kFrames);
+    state.SetIterationTime(whole.Add(sum.Whole() / kFrames));
+  }
+  const std::string scene = Format("{0}, {1}", NameOf(motion), renderer);
+  return {{"a whole frame, " + scene, "ms", whole.Median() * 1e3, drawing.Median() * 1e3, Target::TimesFloor(1.5)},
+          {"a frame's own work, " + scene, "ms", own.Median() * 1e3, walking.Median() * 1e3, Target::Under(0.5)}};
+}
+
+Routine QuitAfter(float seconds) {
+  co_await WaitSeconds{seconds};
+  Engine::Get().RequestQuit();
+}
+
+// The real main loop, at its own pace.
+Figures Pace(benchmark::State& state, const char* renderer, Motion motion) {
+  OpenPark park(renderer, motion);
+  Main& main = park.GetGame().GetMain();
+  main.skipSave = true;
+  main.StartRoutine(QuitAfter(3));
+  const std::int64_t firstFrame = park.GetEngine().FrameCount();
+  double wall = 0, processor = 0;
+  for (auto _ : state) {
+    wall = Time(kWallClock, [&] { processor = Time(kProcessClock, [&] { park.GetGame().Play(); }); });
+    state.SetIterationTime(wall);
+  }
+  const auto frames = static_cast<double>(park.GetEngine().FrameCount() - firstFrame);
+  const std::string scene = Format("{0}, {1}", NameOf(motion), renderer);
+  return {{"frame rate, " + scene, "fps", frames / wall}, {"share of a core, " + scene, "%", 100 * processor / wall}};
+}
+
+struct Opening {
+  const char* name;
+  const char* button;
+};
+
+constexpr Opening kOpenings[] = {
+    {"claw", "Bottom HUD/buttons[0]"},       {"badges", "Bottom HUD/buttons[1]"},
+    {"mementos", "Bottom HUD/buttons[2]"},   {"boosters", "Bottom HUD/buttons[3]"},
+    {"multiplier", "Bottom HUD/buttons[4]"}, {"caretakers", "Business Widget 0/caretakerExistButton"},
+    {"crystals", "Top HUD/crystalButton"},   {"frenzy", "Top HUD/frenzyModeButton"},
+    {"mail", "Top HUD/mailButton"},          {"settings", "Top HUD/settingsButton"},
+};
+
+// Each in a game of its own, so that nothing has been drawn for it before. The floor is the time that a frame may take.
+Figures FirstOpening(benchmark::State& state, const Opening& opening) {
+  Samples longest;
+  for (auto _ : state) {
+    OpenPark park("software", Motion::Idle);
+    Samples frames;
+    const double tap = park.Tap(opening.button);
+    frames.Add(tap + park.Frame().Whole());
+    for (int frame = 1; frame < kFramesPerSecond / 2; ++frame) frames.Add(park.Frame().Whole());
+    state.SetIterationTime(longest.Add(frames.Largest()));
+  }
+  return {{Format("longest frame of a first opening, {0}", opening.name), "ms", longest.Median() * 1e3,
+           1e3 / kFramesPerSecond}};
+}
+
+}  // namespace
+
+void AddFrameBenchmarks(Suite& suite) {
+  for (const char* renderer : kRenderers) {
+    for (const Motion motion : {Motion::Idle, Motion::Scrolling}) {
+      const std::string name = Format("{0}/{1}", NameOf(motion), renderer);
+      suite.Add("Frames/" + name, 15, [=](benchmark::State& state) { return Frames(state, renderer, motion); });
+      suite.Add("Pace/" + name, 1, [=](benchmark::State& state) { return Pace(state, renderer, motion); });
+    }
+  }
+  for (const Opening& opening : kOpenings) {
+    suite.Add(Format("FirstOpening/{0}", opening.name), 1,
+              [&opening](benchmark::State& state) { return FirstOpening(state, opening); });
+  }
+}
+
+}  // namespace fm

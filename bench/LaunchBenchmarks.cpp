@@ -1,0 +1,83 @@
+#include <filesystem>
+
+#include "bench/SavedPark.h"
+#include "bench/Suite.h"
+#include "bench/Timing.h"
+#include "bench/WatchedProgram.h"
+#include "engine/text/Format.h"
+
+namespace fm {
+namespace {
+
+std::string Beside(const char* program) {
+  return std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+}
+
+// The loading screen covers the whole window, and goes in the frame in which the game becomes ready. So the game is
+// playable when the bottom bar shows as it does in the driver.
+WatchedProgram StartGame(const SavedPark& park) {
+  const Bitmap ready = park.Drive()->GetEngine().CaptureScreen();
+  const std::string size = Format("{0}x{1}", kWindowSize.width, kWindowSize.height);
+  return {{Beside("fallowmere"), "--data-dir", park.Folder(), "--size", size}, ready};
+}
+
+WatchedProgram StartBareWindow() {
+  const auto [width, height] = kWindowSize;
+  const Bitmap white{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height, 255)};
+  return {{Beside("fallowmere-bare-window"), ToText(width), ToText(height)}, white};
+}
+
+Figures Launch(benchmark::State& state, const char* renderer) {
+  UseRenderer(renderer);
+  const SavedPark park;
+  Samples game, bare;
+  for (auto _ : state) {
+    bare.Add(StartBareWindow().SecondsToPicture());
+    state.SetIterationTime(game.Add(StartGame(park).SecondsToPicture()));
+  }
+  return {{Format("launch to playable, {0}", renderer), "ms", game.Median() * 1e3, bare.Median() * 1e3,
+           Target::TimesFloor(2.5)}};
+}
+
+struct Footprint {
+  double peakMebibytes = 0;
+  double minimisedShare = 0;
+};
+
+Footprint FootprintOf(const WatchedProgram& program) {
+  // Past every zone, so that all their pictures have been drawn.
+  program.ScrollUp(40);
+  program.Minimise();
+  // Minimising saves, which is no part of lying idle.
+  program.CoreShare(0.5);
+  const double share = program.CoreShare(2);
+  return {program.PeakMebibytes(), share};
+}
+
+Figures MemoryAndMinimised(benchmark::State& state, const char* renderer) {
+  UseRenderer(renderer);
+  const SavedPark park;
+  Footprint game, bare;
+  for (auto _ : state) {
+    bare = FootprintOf(StartBareWindow());
+    state.SetIterationTime(Time(kWallClock, [&] { game = FootprintOf(StartGame(park)); }));
+  }
+  return {
+      {Format("peak memory, {0}", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes, Target::TimesFloor(1.5)},
+      {Format("minimised, share of a core, {0}", renderer), "%", game.minimisedShare, bare.minimisedShare,
+       Target::Under(1)}};
+}
+
+}  // namespace
+
+void AddLaunchBenchmarks(Suite& suite) {
+  for (const char* renderer : kRenderers) {
+    suite.Add(Format("Launch/{0}", renderer), 7, [=](benchmark::State& state) { return Launch(state, renderer); });
+  }
+  for (const char* renderer : kRenderers) {
+    suite.Add(Format("MemoryAndMinimised/{0}", renderer), 1,
+              [=](benchmark::State& state) { return MemoryAndMinimised(state, renderer); });
+  }
+}
+
+}  // namespace fm

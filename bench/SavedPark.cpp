@@ -1,0 +1,45 @@
+#include "bench/SavedPark.h"
+
+#include <cstdlib>
+
+#include "bench/Timing.h"
+#include "control/CommandController.h"
+#include "control/Main.h"
+#include "drive/FullPark.h"
+
+namespace fm {
+
+SavedPark::SavedPark() {
+  const std::unique_ptr<Driver> driver = Drive();
+  ArrangeFullPark(ControllerOf(driver->GetGame()));
+  driver->Quit();
+}
+
+GameOptions SavedPark::Options() const {
+  return {.dataDir = Folder(), .size = kWindowSize, .seed = 1};
+}
+
+std::unique_ptr<Driver> SavedPark::Drive() const {
+  auto driver = std::make_unique<Driver>(Options(), Now(CLOCK_REALTIME));
+  driver->Ready();
+  CallAllVisitors(driver->GetGame());
+  driver->Wait(1);
+  return driver;
+}
+
+CommandController& ControllerOf(const Game& game) {
+  return *game.GetMain().commandController;
+}
+
+// Each calculation gives every zone a chance of one more.
+void CallAllVisitors(const Game& game) {
+  for (int chance = 0; chance < 200; ++chance) ControllerOf(game).RecalculateMilestoneAndVipBuffs();
+  // Ten seconds, in which they walk in from the road's ends.
+  for (int frame = 0; frame < 100; ++frame) game.GetEngine().RunFrame(0.1f);
+}
+
+void UseRenderer(const char* name) {
+  setenv("SDL_RENDER_DRIVER", name, true);
+}
+
+}  // namespace fm
