@@ -45,6 +45,8 @@ void MailOnePanel::ShowButtons(const MailData& mail, int mailIndex) {
   const bool paired = reward ? mail.rewardClaimed : !mail.link.empty();
 
   ActiveState(*claimDeleteButton, !paired);
+  ToggleSprite(*claimDeleteButton, claimSprite, reward);
+  claimDeleteButton->pressedSprite = reward ? claimPressedSprite : deleteButton->pressedSprite;
   OnClick(*claimDeleteButton, reward ? claim : remove);
   SetText(*claimDeleteButtonText, reward ? Texts().CLAIM : Texts().DELETE);
 

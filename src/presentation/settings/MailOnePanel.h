@@ -13,10 +13,10 @@ class MailOnePanel final : public Presenter {
   Handle<Label> mailTitleText, shortText, shortUpperText, shortRewardText, longText;
   Handle<Button> backButton, deleteButton, claimedLinkButton, claimDeleteButton;
   Handle<Label> deleteButtonText, claimedLinkButtonText, claimDeleteButtonText;
-  SpritePtr moneySprite;
+  SpritePtr moneySprite, claimSprite, claimPressedSprite;
   TEMPLATE_FIELDS(mailImage, shortBackground, mailTitleText, shortText, shortUpperText, shortRewardText, longText,
                   backButton, deleteButton, claimedLinkButton, claimDeleteButton, deleteButtonText,
-                  claimedLinkButtonText, claimDeleteButtonText, moneySprite)
+                  claimedLinkButtonText, claimDeleteButtonText, moneySprite, claimSprite, claimPressedSprite)
 
  private:
   void ShowContent(const MailData& mail);
