@@ -1,5 +1,6 @@
 #include "app/FirstScene.h"
 
+#include "app/Settings.h"
 #include "control/DebugTools.h"
 #include "control/Main.h"
 #include "engine/resources/Template.h"
@@ -7,9 +8,13 @@
 #include "presentation/RegisterPresenters.h"
 #include "presentation/SpawnManager.h"
 
+#if FM_DEBUG
+#include "debug/menu/DebugManager.h"
+#endif
+
 namespace fm {
 
-Main& CreateFirstScene() {
+Main& CreateFirstScene([[maybe_unused]] const Settings& settings) {
   RegisterPresenters();
   Main& main = Node::Create("Main").AttachComponent<Main>();
 
@@ -23,6 +28,11 @@ Main& CreateFirstScene() {
   main.videoImage = main.videoCanvas->Find("videoImage")->GetComponent<Image>();
 
   main.createScreen = [](Node& node) -> Screen& { return node.AddComponent<SpawnManager>(); };
+#if FM_DEBUG
+  main.createDebugManager = [tests = ServiceTestSettings::FromSettings(settings.json, settings.file)] {
+    return std::make_unique<DebugManager>(tests);
+  };
+#endif
   main.OnAwake();
   return main;
 }

@@ -4,8 +4,9 @@
 namespace fm {
 
 class Main;
+struct Settings;
 
 // The settings and the outside services must be in place, since Main boots the game as it wakes.
-Main& CreateFirstScene();
+Main& CreateFirstScene(const Settings& settings);
 
 }  // namespace fm

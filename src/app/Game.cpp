@@ -104,7 +104,7 @@ void Game::SetUpFirstScene() {
   AppConfig::Instance().UseSettings(AppConfigData::FromSettings(settings_.json, settings_.file));
   InstallSandboxServices();
   InstallServices(settings_.backendUrl);
-  main_ = &CreateFirstScene();
+  main_ = &CreateFirstScene(settings_);
 
   if (const std::string& file = preferences_->SetAsideFile(); !file.empty()) {
     SandboxDialog::Show(

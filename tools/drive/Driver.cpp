@@ -131,6 +131,7 @@ void Driver::Monkey(int count) {
     } else if (roll < 87) {
       // Always far enough to leave the button that it starts on, so that a drag never clicks.
       const Vec2 from = anywhere();
+      if (IsDebugTool(GetEngine().GetScene().HitTest(from))) continue;
       Swipe(from, {0, screen.y * monkey_.Float(0.2f, 0.6f) * (from.y < screen.y / 2 ? 1 : -1)});
     } else if (roll < 97) {
       Wait(monkey_.Float(0.1f, 5));
@@ -201,7 +202,8 @@ void Driver::Swipe(Vec2 from, Vec2 distance) {
 void Driver::TapAnyButton() {
   std::map<std::string, std::vector<Handle<Node>>> kinds;
   for (Node* node : VisibleBelow(GetEngine().GetScene().Root())) {
-    if (node->GetComponent<Button>() && !ConfirmsQuitting(*node)) kinds[KindOf(*node)].push_back(node);
+    if (node->GetComponent<Button>() && !ConfirmsQuitting(*node) && !IsDebugTool(node))
+      kinds[KindOf(*node)].push_back(node);
   }
   while (!kinds.empty()) {
     const auto kind = std::next(kinds.begin(), monkey_.Int(0, static_cast<int>(kinds.size())));

@@ -31,7 +31,7 @@ std::vector<std::string> LabelFaults() {
   std::vector<std::string> faults;
   for (const Node* node : VisibleBelow(scene.Root())) {
     Label* label = node->GetComponent<Label>();
-    if (!label || label->GetText().empty()) continue;
+    if (!label || label->GetText().empty() || IsDebugTool(node)) continue;
     const std::string text = OneLineText(*label);
     if (label->Layout().overflows) faults.push_back(node->Path() + " overflows: " + text);
     if (IsGarbled(text)) faults.push_back(node->Path() + " shows: " + text);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/DebugTools.h"
 #include "engine/Engine.h"
 #include "engine/core/Numeric.h"
 #include "engine/text/Format.h"
@@ -60,6 +61,11 @@ Node* FindVisible(Node& root, std::string_view path) {
   Node* node = &root;
   for (const std::string& step : Strings::Split(path, '/')) node = node ? FindStep(*node, step) : nullptr;
   return node;
+}
+
+bool IsDebugTool(const Node* node) {
+  while (node && node->Parent()) node = node->Parent();
+  return node && node->Name() == DebugTools::kCanvasName;
 }
 
 std::string OneLineText(const Label& label) {

@@ -12,6 +12,9 @@ class Label;
 std::vector<Node*> VisibleBelow(const Node& node);
 Node* FindVisible(Node& root, std::string_view path);
 
+// Whether the node belongs to the debug build's panel, console or overlay.
+bool IsDebugTool(const Node* node);
+
 // Looks at the node itself first.
 template <class T>
 Node* FirstVisibleWith(Node& node) {

@@ -123,6 +123,31 @@ bool BuffCalculator::CalculateAndApplyBoost(WorldContext& cc, OfflineBuffSource 
   return completed || (newMission && !mission.noMission());
 }
 
+std::string BuffCalculator::debugText() const {
+  static constexpr std::pair<const char*, double Factors::*> kFactors[] = {
+      {"Speed", &Factors::globalSpeedBuffCache},
+      {"Profit", &Factors::globalProfitBuffCache},
+      {"Upgrade cost", &Factors::globalCostMultiplierCache},
+      {"Fame effect", &Factors::famePointBoostEffectCache},
+      {"Fame gain", &Factors::famePointGainedOnPrestige},
+      {"Offline earning", &Factors::offlineEarningBoostEffectCache},
+      {"Flying item", &Factors::flyingItemMoneyBoostEffectCache},
+      {"Claw cooldown", &Factors::spinwheelCooldownBoostEffectCache},
+      {"Caretaker cooldown", &Factors::vipCooldownBoostEffectCache},
+      {"Rare caretaker", &Factors::rareVipBoostCache},
+      {"Epic caretaker", &Factors::epicVipBoostCache},
+      {"Rare memento", &Factors::rareFameItemBoostCache},
+      {"Epic memento", &Factors::epicFameItemBoostCache},
+  };
+  std::string text;
+  for (const auto& [name, factor] : kFactors) text += Format("{0}: x{1}\n", name, factors_.*factor);
+  for (const std::shared_ptr<BusinessData>& business : pwd_.businessDatas) {
+    text += Format("\nBusiness {0}: speed x{1:0.##}, profit x{2:0.##}, discount {3:0.##}", business->id,
+                   business->profitSpeedCache, business->profitBoostCache, business->priceDiscountCache);
+  }
+  return text;
+}
+
 void BuffCalculator::StartOver() {
   factors_ = {.globalSpeedBuffCache = pwd_.permanentSpeedMultiplier,
               .globalProfitBuffCache = pwd_.permanentProfitMultiplier};

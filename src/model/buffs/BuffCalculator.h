@@ -27,6 +27,9 @@ class BuffCalculator {
   bool CalculateAndApplyBoost(WorldContext& cc, OfflineBuffSource skipSource = OfflineBuffSource::None,
                               OfflineBuffSource skipSource2 = OfflineBuffSource::None);
 
+  // The factors that the last calculation arrived at, for the debug tools.
+  std::string debugText() const;
+
   // The first calculation raises no notices: what it finds was reached in an earlier run.
   bool firstTime = true;
 

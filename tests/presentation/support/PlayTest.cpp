@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "control/DebugTools.h"
 #include "control/Main.h"
 #include "control/commands/CommandVip.h"
 #include "drive/LabelFaults.h"
@@ -71,7 +72,10 @@ void PlayTest::WatchVideo() {
 void PlayTest::Shot(const std::string& name) {
   SCOPED_TRACE(name);
   EXPECT_EQ(LabelFaults(), std::vector<std::string>());
+  Node* tools = game->Find(DebugTools::kCanvasName);
+  if (tools) tools->SetActive(false);
   if (const char* folder = std::getenv("FALLOWMERE_SHOTS")) game->Shot(folder + ("/" + name + ".png"));
+  if (tools) tools->SetActive(true);
 }
 
 }  // namespace fm

@@ -36,7 +36,8 @@ class PlayTest : public testing::Test {
   void WatchVideo();
 
   // Fails the test for every visible label that overflows, or shows a key name, a placeholder or a raw tag. When the
-  // environment variable FALLOWMERE_SHOTS names a folder, it also writes <name>.png there.
+  // environment variable FALLOWMERE_SHOTS names a folder, it also writes <name>.png there. The debug tools are left
+  // out.
   void Shot(const std::string& name);
 
   TempFolder dataFolder;
