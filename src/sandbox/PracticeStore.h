@@ -14,6 +14,7 @@ class PracticeStore final : public StoreService {
   void Initialize(StoreListener& listener, const std::vector<IAPProduct>& catalogue) override;
   void Purchase(const Product& product) override;
   void Confirm(const std::string& transactionId) override;
+  bool IsPractice() const override { return true; }
 
  private:
   struct Sale {

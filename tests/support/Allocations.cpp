@@ -4,8 +4,10 @@
 #include <new>
 
 namespace {
-thread_local int allocations = 0;
-}
+// Only differences count. It does not start at 0 because, when every thread-local does, mold now and then links a
+// program that cannot be loaded.
+thread_local int allocations = 1;
+}  // namespace
 
 #ifdef __SANITIZE_ADDRESS__
 

@@ -88,7 +88,8 @@ void TopHud::OnMilestoneCalculated() {
   const bool all = mission.businessId == 0;
   SetSlider(all ? *missionProgressUpgrAllSlider : *missionProgressSlider,
             mission.noMission() ? 0 : mission.missionPercent());
-  SetText(all ? *nextMissionUpgrAllText : *nextMissionText, mission.noMission() ? Texts().Stage_Mission_Locked : mission.nextMissionText);
+  SetText(all ? *nextMissionUpgrAllText : *nextMissionText,
+          mission.noMission() ? Texts().Stage_Mission_Locked : mission.nextMissionText);
   if (all) UpdateUpgradeAllIcons();
 }
 
@@ -118,9 +119,10 @@ void TopHud::OnMissionChanged() {
 void TopHud::UpdateFrenzyMode() {
   frenzyModeThrottler += Engine::Get().DeltaTime();
   if (frenzyModeThrottler < 1) return;
-  frenzyModeThrottler = 0;
 
+  // A new game draws its first window only after the bar is built. Until then, look again at every step.
   const PlayerData& player = cc->player;
+  if (player.frenzyModeClaimStartTime != 0) frenzyModeThrottler = 0;
   const std::int64_t now = player.GetLocalServerTime();
   const bool running = player.FrenzyModeStarted();
   const std::int64_t target = running                                 ? player.frenzyMode.frenzyModeEndedAt()

@@ -45,6 +45,7 @@ void BuyCrystalPanel::Show() {
   InitIapItems();
   if (!initialized) return;
   RefreshText();
+  ActiveState(*practiceNote, IAPManager::IsPracticeStore());
   // The store may have named its prices only after the rows were made.
   for (const Handle<BuyCrystalSelector>& row : crystalPacks) {
     if (row) row->RefreshText();

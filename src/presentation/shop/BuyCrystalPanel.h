@@ -22,8 +22,8 @@ class BuyCrystalPanel final : public Presenter, public ITranslatable {
 
   Handle<Label> titleText, crystalDisplay;
   Handle<Button> closeButton;
-  Handle<Node> scrollContent;
-  TEMPLATE_FIELDS(titleText, crystalDisplay, closeButton, scrollContent)
+  Handle<Node> scrollContent, practiceNote;
+  TEMPLATE_FIELDS(titleText, crystalDisplay, closeButton, scrollContent, practiceNote)
 };
 
 }  // namespace fm

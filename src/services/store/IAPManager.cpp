@@ -54,6 +54,10 @@ void IAPManager::Initialize(const std::vector<IAPProduct>& products, OnIAPInitia
   ReInitialize();
 }
 
+bool IAPManager::IsPracticeStore() {
+  return Service().IsPractice();
+}
+
 void IAPManager::ReInitialize() {
   if (!catalogue_) return;
   KEP::Log(kLog, "Initializing the store");

@@ -44,6 +44,7 @@ class IAPManager final : public StoreListener {
                   OnIAPInitializeFailed onFailed, OnIAPPurchasePending onPending);
   void ReInitialize();
   bool IsInitialized() const { return initialized; }
+  static bool IsPracticeStore();
 
   // A product that the store does not know is ignored, without any callback.
   void PurchaseIAP(const std::string& productID, OnIAPPurchaseSuccess onSuccess, OnIAPPurchaseFailed onFailed,

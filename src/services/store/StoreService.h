@@ -52,6 +52,8 @@ class StoreService {
   virtual void Initialize(StoreListener& listener, const std::vector<IAPProduct>& catalogue) = 0;
   virtual void Purchase(const Product& product) = 0;
   virtual void Confirm(const std::string& transactionId) = 0;
+  // Whether its prices are only pretended.
+  virtual bool IsPractice() const = 0;
 };
 
 }  // namespace fm

@@ -43,7 +43,7 @@ TEST_F(BoosterTest, EveryShopItemHasItsPictureAndFilledTexts) {
   }
   EXPECT_EQ(shop[1].PrintReward(), "Collect 7h of profit at once");
   EXPECT_EQ(shop[8].PrintName(), "Caretaker5");
-  EXPECT_EQ(shop[12].PrintName() + ": " + shop[12].PrintReward(), "Profit Boost 2: Profit multiplier +15, for good");
+  EXPECT_EQ(shop[12].PrintName() + ": " + shop[12].PrintReward(), "Profit Boost 2: Profit multiplier +15,\nfor good");
   EXPECT_EQ(shop[12].GetImageName(), "icon_booster_profit_multiplier_02");
 }
 

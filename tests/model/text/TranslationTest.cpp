@@ -63,11 +63,11 @@ TEST_F(TranslationTest, EveryBuffHasADescriptionWithItsPower) {
     double power;
     const char* text;
   } cases[] = {
-      {IncreaseMoneyFromFlyingItem, 1.5, "Flying gift money (normally +100%) +150%"},
+      {IncreaseMoneyFromFlyingItem, 1.5, "Flying gift money rises to +150%"},
       {IncreaseProfitAllBusiness, 2000, "All zones' profit x2,000"},
       {IncreaseSpeedAllBusiness, 1.5, "All zones' speed x1.5"},
       {ReduceUpgradeCostAllBusiness, 10.9, "All upgrade costs -10%"},
-      {IncreaseOfflineEarning, 2, "Money while away (normally +100%) +200%"},
+      {IncreaseOfflineEarning, 2, "Money while away rises to +200%"},
       // 0.29 times 100 is just below 29.
       {IncreaseFamePointOnPrestige, 0.29, "Fame from renovating +28%"},
       {ReduceCooldownAllVip, 5, "Caretakers' rest time -5%"},

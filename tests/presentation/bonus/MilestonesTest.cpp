@@ -114,7 +114,7 @@ TEST_F(MilestonesTest, AFinishedZoneHasNoNextAndAWorldChangeReusesTheRows) {
 
   game->Tap(OnPage("Business Stat Widget 12"));
   EXPECT_EQ(cc().player.userOpenMilestoneDetail, 1);
-  EXPECT_EQ(game->Text(InPopUp("headerText")), "Elephant Springs Badges");
+  EXPECT_EQ(game->Text(InPopUp("headerText")), "Elephant Springs badges");
   Shot("trophies-late");
 }
 

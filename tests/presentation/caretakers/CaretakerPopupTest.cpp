@@ -171,7 +171,7 @@ TEST_F(CaretakerPopupTest, TheArrowsSkipUnboughtZonesAndWrap) {
                                     {"nextBusinessButton", 3},
                                     {"nextBusinessButton", 1}}) {
     Tap(arrow);
-    EXPECT_EQ(Text("Title"), TextUtility::BusinessNames(World().BusinessDataById(zone)) + " Caretaker");
+    EXPECT_EQ(Text("Title"), TextUtility::BusinessNames(World().BusinessDataById(zone)) + " caretaker");
   }
 }
 

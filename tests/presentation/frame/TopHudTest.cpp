@@ -78,7 +78,7 @@ TEST_F(TopHudTest, TheMissionForAllZonesTicksOffThoseThatAreDone) {
   OpenZones(4, 120);
   World().mission.ForceMissionToUpgradeAll(World().businessDatas, 100);
   OpenZones(12, 30);
-  EXPECT_EQ(game->Text("Top HUD/nextMissionUpgrAllText"), "All Zones: 105 levels");
+  EXPECT_EQ(game->Text("Top HUD/nextMissionUpgrAllText"), "Upgrade All Zones x105");
   EXPECT_FALSE(game->Shown("Top HUD/nextMissionText"));
   EXPECT_TRUE(game->Shown("Top HUD/upgrAllIcons[3]/checkmarkIcon"));
   EXPECT_EQ(game->Text("Top HUD/upgrAllIcons[3]"), "0");

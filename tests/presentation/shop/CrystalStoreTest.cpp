@@ -33,6 +33,7 @@ TEST_F(CrystalStoreTest, APackIsGrantedOnceAndIsThereAfterARestart) {
   const std::int64_t amount = CommandPackage::GetPackageData(cc(), Slot(1).config.packageId)->GetTotalCrystalReward();
   OpenStore();
   Shot("store");
+  EXPECT_TRUE(game->Shown("Buy Crystal Panel/practiceNote"));
   EXPECT_EQ(game->Text("Buy Crystal Selector[1]/crystalAmmount"), Format("Buy {0} crystals", amount));
   game->Tap("Buy Crystal Selector[1]/buyButton");
   AnswerStore("cancelButton");
