@@ -61,6 +61,8 @@ class OpenPark {
   Game& GetGame() { return *game_; }
   Engine& GetEngine() const { return game_->GetEngine(); }
 
+  Node* Find(std::string_view path) const { return FindVisible(GetEngine().GetScene().Root(), path); }
+
   // What the main loop does for a frame, without its sleep.
   FrameCost Frame() {
     const DrawList* list = nullptr;
@@ -73,7 +75,7 @@ class OpenPark {
 
   // Answers what the tap itself costs.
   double Tap(std::string_view path) {
-    Node* node = FindVisible(GetEngine().GetScene().Root(), path);
+    Node* node = Find(path);
     const Aim aim = node ? AimTap(*node) : Aim{.obstacle = "hidden"};
     if (!aim.point) throw DriveError(Format("{0} is {1}", path, aim.obstacle));
     return Time(kThreadClock, [&] {
@@ -144,14 +146,20 @@ Figures Pace(benchmark::State& state, const char* renderer, Motion motion) {
 struct Opening {
   const char* name;
   const char* button;
+  const char* opened;
 };
 
 constexpr Opening kOpenings[] = {
-    {"claw", "Bottom HUD/buttons[0]"},       {"badges", "Bottom HUD/buttons[1]"},
-    {"mementos", "Bottom HUD/buttons[2]"},   {"boosters", "Bottom HUD/buttons[3]"},
-    {"multiplier", "Bottom HUD/buttons[4]"}, {"caretakers", "Business Widget 0/caretakerExistButton"},
-    {"crystals", "Top HUD/crystalButton"},   {"frenzy", "Top HUD/frenzyModeButton"},
-    {"mail", "Top HUD/mailButton"},          {"settings", "Top HUD/settingsButton"},
+    {"claw", "Bottom HUD/buttons[0]", "Spin Wheel Page"},
+    {"badges", "Bottom HUD/buttons[1]", "Milestone Statistics Page"},
+    {"mementos", "Bottom HUD/buttons[2]", "Fame Prestige Page"},
+    {"boosters", "Bottom HUD/buttons[3]", "PowerUp Shop Page"},
+    {"multiplier", "Bottom HUD/buttons[4]", "Video Jukebox Page"},
+    {"caretakers", "Business Widget 0/caretakerExistButton", "Caretaker Popup"},
+    {"crystals", "Top HUD/crystalButton", "Buy Crystal Panel"},
+    {"frenzy", "Top HUD/frenzyModeButton", "Frenzy Mode Pop Up"},
+    {"mail", "Top HUD/mailButton", "Mail Page"},
+    {"settings", "Top HUD/settingsButton", "Settings Pop Up"},
 };
 
 // Each in a game of its own, so that nothing has been drawn for it before. The floor is the time that a frame may take.
@@ -163,6 +171,7 @@ Figures FirstOpening(benchmark::State& state, const Opening& opening) {
     const double tap = park.Tap(opening.button);
     frames.Add(tap + park.Frame().Whole());
     for (int frame = 1; frame < kFramesPerSecond / 2; ++frame) frames.Add(park.Frame().Whole());
+    if (!park.Find(opening.opened)) throw DriveError(Format("{0} did not open", opening.opened));
     state.SetIterationTime(longest.Add(frames.Largest()));
   }
   return {{Format("longest frame of a first opening, {0}", opening.name), "ms", longest.Median() * 1e3,
@@ -175,7 +184,7 @@ void AddFrameBenchmarks(Suite& suite) {
   for (const char* renderer : kRenderers) {
     for (const Motion motion : {Motion::Idle, Motion::Scrolling}) {
       const std::string name = Format("{0}/{1}", NameOf(motion), renderer);
-      suite.Add("Frames/" + name, 15, [=](benchmark::State& state) { return Frames(state, renderer, motion); });
+      suite.Add("Frames/" + name, 9, [=](benchmark::State& state) { return Frames(state, renderer, motion); });
       suite.Add("Pace/" + name, 1, [=](benchmark::State& state) { return Pace(state, renderer, motion); });
     }
   }

@@ -49,7 +49,7 @@ Footprint FootprintOf(const WatchedProgram& program) {
   program.ScrollUp(40);
   program.Minimise();
   // Minimising saves, which is no part of lying idle.
-  program.CoreShare(0.5);
+  program.CoreShare(1);
   const double share = program.CoreShare(2);
   return {program.PeakMebibytes(), share};
 }

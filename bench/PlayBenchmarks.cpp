@@ -7,6 +7,7 @@
 #include "control/CommandController.h"
 #include "control/Main.h"
 #include "control/commands/CommandSaveLoad.h"
+#include "desktop/system/SqlitePreferences.h"
 #include "drive/Aim.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Input.h"
@@ -110,18 +111,20 @@ Figures Buying(benchmark::State& state) {
   return {{"buying a level", "ms", buying.Median() * 1e3, buffs.Median() * 1e3, Target::Under(0.5)}};
 }
 
-void WriteAndFlush(const std::string& path, const std::string& bytes) {
+void WriteAndSync(const std::string& path, const std::string& bytes) {
   const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const bool flushed = file >= 0 && write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
   close(file);
   if (!flushed) throw FatalError(path + " cannot be written");
 }
 
-// The floor is one write and one fsync of the same records to a plain file in the same folder.
+// Two floors, for the same bytes in the same folder: a flush of preferences that hold nothing else, and one write and
+// one fsync to a plain file, which unlike the other two would not survive being interrupted.
 Figures Saving(benchmark::State& state) {
   const SavedPark park;
   const std::unique_ptr<Driver> driver = park.Drive();
-  Samples saving, flushing;
+  SqlitePreferences bare(park.Folder() + "/bare");
+  Samples saving, flushing, syncing;
   std::string records;
   for (auto _ : state) {
     driver->Wait(1);
@@ -129,10 +132,16 @@ Figures Saving(benchmark::State& state) {
     const Preferences& prefs = driver->GetEngine().Prefs();
     records = prefs.GetString(CommandSaveLoad::PLAYER_PREF_KEY) + prefs.GetString(Parameter::USERDATA_KEY) +
               prefs.GetString(Parameter::TRACKINGDATA_KEY);
-    flushing.Add(Time(kWallClock, [&] { WriteAndFlush(park.Folder() + "/bare", records); }));
+    bare.SetString("records", records);
+    flushing.Add(Time(kWallClock, [&] {
+      if (!bare.Flush()) throw FatalError("the bare flush failed");
+    }));
+    syncing.Add(Time(kWallClock, [&] { WriteAndSync(bare.Folder() + "/plain", records); }));
   }
-  return {{Format("a durable save of {0} kB", records.size() / 1000), "ms", saving.Median() * 1e3,
-           flushing.Median() * 1e3, Target::TimesFloor(3)}};
+  const double save = saving.Median() * 1e3;
+  return {{Format("a durable save of {0} kB, against a bare flush", records.size() / 1000), "ms", save,
+           flushing.Median() * 1e3, Target::TimesFloor(3)},
+          {"  against one write and fsync", "ms", save, syncing.Median() * 1e3, Target::TimesFloor(3)}};
 }
 
 // From the resume notice until the absence is reconciled.

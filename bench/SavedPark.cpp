@@ -12,6 +12,8 @@ namespace fm {
 SavedPark::SavedPark() {
   const std::unique_ptr<Driver> driver = Drive();
   ArrangeFullPark(ControllerOf(driver->GetGame()));
+  // Saved an hour ahead, so that however slow the run, no start counts as a return and opens the offline earnings.
+  driver->GetClock().now += 3600;
   driver->Quit();
 }
 

@@ -1,4 +1,4 @@
-// What every benchmark starts from: a data folder that holds a full park, saved just now.
+// What every benchmark starts from: a data folder that holds a full park.
 #pragma once
 
 #include "drive/Driver.h"

@@ -129,6 +129,12 @@ TEST_F(WidgetTest, WhatIsOutOfViewIsNotDrawn) {
   const DrawList& list = engine->BuildDrawList();
   ASSERT_EQ(list.quads.size(), 3u);
   EXPECT_EQ(list.quads[2].clip, (Rect{{325, 617}, {425, 717}}));
+
+  Canvas& cover = Canvas::Create("cover", 1);
+  cover.opaque = true;
+  EXPECT_TRUE(engine->BuildDrawList().quads.empty());
+  cover.sortingOrder = -1;
+  EXPECT_EQ(engine->BuildDrawList().quads.size(), 3u);
 }
 
 }  // namespace

@@ -21,14 +21,13 @@ Pixel ToPixel(Color color) {
   return Premultiplied(byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
-std::vector<Pixel> ToPixels(const Bitmap& bitmap) {
-  std::vector<Pixel> pixels(bitmap.pixels.size() / 4);
+void WritePixels(const Bitmap& bitmap, Pixel* target, int targetWidth) {
   const std::uint8_t* source = bitmap.pixels.data();
-  for (Pixel& pixel : pixels) {
-    pixel = Premultiplied(source[0], source[1], source[2], source[3]);
-    source += 4;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x, source += 4) {
+      target[y * targetWidth + x] = Premultiplied(source[0], source[1], source[2], source[3]);
+    }
   }
-  return pixels;
 }
 
 bool FitsInto(PixelSize size, int x, int y, const Bitmap& bitmap) {

@@ -13,7 +13,8 @@ namespace fm {
 using Pixel = std::uint32_t;
 
 Pixel ToPixel(Color color);
-std::vector<Pixel> ToPixels(const Bitmap& bitmap);
+// `target` is where the top left pixel goes, among rows of that width.
+void WritePixels(const Bitmap& bitmap, Pixel* target, int targetWidth);
 // Whether the bitmap, placed at x and y, lies within a texture of that size.
 bool FitsInto(PixelSize size, int x, int y, const Bitmap& bitmap);
 

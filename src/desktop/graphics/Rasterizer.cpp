@@ -135,10 +135,7 @@ SoftwareTexture::SoftwareTexture(PixelSize size, std::uint64_t& revisions)
 
 void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
   if (!FitsInto(size_, x, y, bitmap)) return;
-  const std::vector<Pixel> source = ToPixels(bitmap);
-  for (int row = 0; row < bitmap.height; ++row) {
-    std::copy_n(source.begin() + row * bitmap.width, bitmap.width, pixels_.begin() + (y + row) * size_.width + x);
-  }
+  WritePixels(bitmap, &pixels_[y * size_.width + x], size_.width);
   revision_ = ++revisions_;
 }
 

@@ -39,7 +39,9 @@ class RendererTexture final : public Texture {
   void Update(int x, int y, const Bitmap& bitmap) override {
     if (!FitsInto(size_, x, y, bitmap)) return;
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(texture_.get(), &area, ToPixels(bitmap).data(), bitmap.width * 4);
+    std::vector<Pixel> pixels(bitmap.pixels.size() / 4);
+    WritePixels(bitmap, pixels.data(), bitmap.width);
+    SDL_UpdateTexture(texture_.get(), &area, pixels.data(), bitmap.width * 4);
   }
 
   SDL_Texture* Get() const { return texture_.get(); }

@@ -20,6 +20,8 @@ class Voice;
 class Mixer {
  public:
   static constexpr int kChannels = 16;
+  // 46 ms. The mixer's thread wakes once a buffer even in silence, which is most of what a minimised game costs.
+  static constexpr int kBufferFrames = 2048;
 
   explicit Mixer(bool audible) : audible_(audible) {}
   ~Mixer() {
@@ -30,7 +32,7 @@ class Mixer {
 
   bool Open() {
     if (!audible_ || system_) return open_;
-    open_ = system_.emplace(SDL_INIT_AUDIO).Started() && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    open_ = system_.emplace(SDL_INIT_AUDIO).Started() && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) == 0;
     if (open_) {
       Mix_AllocateChannels(kChannels);
     } else {

@@ -15,7 +15,7 @@ namespace {
 
 // A frame's share of loading. The count also spreads the work on a virtual clock, where no time passes in a frame.
 constexpr double kLoadSecondsPerFrame = 0.012;
-constexpr int kLoadsPerFrame = 16;
+constexpr int kLoadsPerFrame = 32;
 
 std::string Stem(std::string_view path) {
   return std::string(path.substr(path.rfind('/') + 1));

@@ -29,7 +29,7 @@ class Sprite {
   void SetBitmap(const Bitmap& bitmap);
   // `scale` is pixels per unit of Size. None when the picture cannot be decoded.
   const Texture* TextureAt(float scale);
-  // Frees what was rasterised for another window size.
+  // Frees what has been rasterised; it is made again when it is next drawn.
   void DropRasters();
 
  private:

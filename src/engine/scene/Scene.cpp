@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/draw/Painter.h"
 #include "engine/scene/RoutineRunner.h"
@@ -149,7 +150,12 @@ void Scene::FitCanvases() {
 
 void Scene::Draw(Painter& painter) {
   UpdateLayout();
-  for (Node* canvas : CanvasesBackToFront()) {
+  const std::vector<Node*> canvases = CanvasesBackToFront();
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < canvases.size(); ++i) {
+    if (canvases[i]->GetComponent<Canvas>()->opaque) first = i;
+  }
+  for (Node* canvas : std::span(canvases).subspan(first)) {
     painter.canvasScale = canvas->LocalScale().x;
     Draw(*canvas, painter);
   }

@@ -24,6 +24,8 @@ class Canvas final : public Component {
 
   // A higher canvas is drawn over a lower one, and gets the pointer first.
   int sortingOrder = 0;
+  // A promise that it paints every pixel, which spares drawing the canvases behind it.
+  bool opaque = false;
 
  private:
   Vec2 reference_{750, 1334};

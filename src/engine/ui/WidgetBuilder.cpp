@@ -171,6 +171,7 @@ void BuildCanvas(Node& node, ElementReader& element) {
   if (node.Parent()) element.Source().Fail("a canvas belongs at the top level");
   Canvas& canvas = node.AddComponent<Canvas>();
   element.Read("order", canvas.sortingOrder);
+  element.Read("opaque", canvas.opaque);
   canvas.SetReferenceResolution(element.Get("reference", canvas.ReferenceResolution()));
   canvas.SetMatchWidthOrHeight(element.Get("match", canvas.MatchWidthOrHeight()));
 }

@@ -35,6 +35,7 @@ class CurrencyTuple {
   const std::string& GetValue() const { return prefix; }
   const std::string& GetNotation() const { return suffix; }
 
+  friend bool operator==(const CurrencyTuple&, const CurrencyTuple&) = default;
   friend std::string operator+(const std::string& x, const CurrencyTuple& y) { return x + y.ToString(); }
   friend std::string operator+(const CurrencyTuple& y, const std::string& x) { return y.ToString() + x; }
 

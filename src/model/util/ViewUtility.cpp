@@ -82,6 +82,14 @@ bool DigitalClockText(Label& txt, std::string_view format, std::int64_t& cache, 
   return true;
 }
 
+bool DollarText(Label& txt, CurrencyTuple& cache, double amount, std::string_view sizeBottom) {
+  const CurrencyTuple money(amount);
+  if (money == cache) return false;
+  cache = money;
+  SetText(txt, money.ToDollarBreakTMP("", sizeBottom));
+  return true;
+}
+
 void SetCenterFluid(Node& rect, float top, float right, float bottom, float left) {
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetPivot({0.5f, 0.5f});

@@ -12,6 +12,7 @@ namespace fm {
 
 class Button;
 class Component;
+class CurrencyTuple;
 class Graphic;
 class Image;
 class Label;
@@ -36,6 +37,8 @@ void ToggleSprite(Button& button, const SpritePtr& active, bool state);
 bool DurationText(Label& txt, std::int64_t& cache, std::int64_t dur);
 bool DigitalClockText(Label& txt, std::int64_t& cache, std::int64_t dur);
 bool DigitalClockText(Label& txt, std::string_view format, std::int64_t& cache, std::int64_t dur);
+// The same for money on two lines. `sizeBottom` is the second line's size in percent.
+bool DollarText(Label& txt, CurrencyTuple& cache, double amount, std::string_view sizeBottom);
 
 // Stretches the node over its parent, less these margins.
 void SetCenterFluid(Node& rect, float top, float right, float bottom, float left);

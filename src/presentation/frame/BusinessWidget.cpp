@@ -25,11 +25,12 @@ using namespace ViewUtility;
 // The far side of the road: this much higher, and behind the other visitors but in front of the road's own pictures.
 constexpr float kFarLaneLift = 25;
 constexpr int kFarLaneSibling = 3;
+constexpr const char* kSuffixSize = "80";
 
 std::string Dollars(double amount, std::string_view ending = {}) {
   const CurrencyTuple money(amount);
   // The tuple writes an ending only after a scale word.
-  return money.ToDollarBreakTMP(ending, "80").append(money.suffix.empty() ? ending : "");
+  return money.ToDollarBreakTMP(ending, kSuffixSize).append(money.suffix.empty() ? ending : "");
 }
 
 }  // namespace
@@ -173,9 +174,12 @@ void BusinessWidget::UpdateBuyButton() {
 void BusinessWidget::UpdatePrice() {
   const double price = CommandBusiness::BuyBusinessPriceById(*cc, busData().id);
   if (busData().HasBought()) {
-    SetText(*statusUpgradeButtonPriceText, Dollars(price));
+    DollarText(*statusUpgradeButtonPriceText, upgradePriceCache_, price, kSuffixSize);
+  } else if (price <= 0) {
+    SetText(*lockedPriceText, Texts().Zone_Price_Free);
+    lockedPriceCache_ = {};
   } else {
-    SetText(*lockedPriceText, price <= 0 ? Texts().Zone_Price_Free : Dollars(price));
+    DollarText(*lockedPriceText, lockedPriceCache_, price, kSuffixSize);
   }
 }
 

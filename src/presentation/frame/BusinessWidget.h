@@ -83,9 +83,9 @@ class BusinessWidget final : public Presenter, public ITranslatable {
                   statusMoneyGeneratedText, statusTimerText, statusMilestoneText, statusUpgradeButtonText,
                   statusUpgradeButtonPriceText, statusMultiplierText, feedButtonText, caretakerLook, hireLook,
                   caretakerExistButton, caretakerHireButton, caretakerBoostButton, caretakerTimerSlider,
-                  caretakerTimerText, caretakerSkillOnText, caretakerHireText, caretakerSliderImage, caretakerCanBuy, caretakerRarityImage,
-                  bubbleRarityImage, caretakerPowerImages, caretakerFigure, boostAura, scenery, backgroundRoad,
-                  grassImage, grassDimmerImage, leftTree, rightTree)
+                  caretakerTimerText, caretakerSkillOnText, caretakerHireText, caretakerSliderImage, caretakerCanBuy,
+                  caretakerRarityImage, bubbleRarityImage, caretakerPowerImages, caretakerFigure, boostAura, scenery,
+                  backgroundRoad, grassImage, grassDimmerImage, leftTree, rightTree)
 
   Handle<ZoneContent> zoneContent;
   // Every visitor ever made for this row; the first `visitorShown` count as being on the road.
@@ -115,6 +115,7 @@ class BusinessWidget final : public Presenter, public ITranslatable {
   int _idx = 0;
   std::int64_t busTimerCache = -1;
   std::int64_t vipTimerCache = -1;
+  CurrencyTuple upgradePriceCache_, lockedPriceCache_;
 };
 
 }  // namespace fm

@@ -5,7 +5,13 @@
 
 namespace fm {
 
+// The picture is as large as the screen, and is never shown again.
+LoaderCanvas::~LoaderCanvas() {
+  if (titleSprite_) titleSprite_->DropRasters();
+}
+
 void LoaderCanvas::OnAwake() {
+  titleSprite_ = titlePicture->GetSprite();
   versionLabel->SetText(Engine::Get().Info().version);
 }
 

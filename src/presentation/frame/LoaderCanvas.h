@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/resources/TemplateFields.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
@@ -9,11 +10,17 @@ namespace fm {
 
 class LoaderCanvas final : public Component {
  public:
+  ~LoaderCanvas() override;
+
   void OnAwake() override;
 
   Handle<Label> loadingText, percentText, versionLabel;
   Handle<Slider> loadingSlider;
-  TEMPLATE_FIELDS(loadingText, percentText, versionLabel, loadingSlider)
+  Handle<Image> titlePicture;
+  TEMPLATE_FIELDS(loadingText, percentText, versionLabel, loadingSlider, titlePicture)
+
+ private:
+  SpritePtr titleSprite_;
 };
 
 }  // namespace fm

@@ -72,7 +72,7 @@ void TopHud::DoUpdate() {
 }
 
 void TopHud::OnMoneyChanged() {
-  SetText(*moneyText, CurrencyTuple(std::floor(World().currentMoney)).ToDollarBreakTMP("", "60"));
+  DollarText(*moneyText, moneyCache_, std::floor(World().currentMoney), "60");
 }
 
 void TopHud::OnCrystalChanged() {

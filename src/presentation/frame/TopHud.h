@@ -67,6 +67,7 @@ class TopHud final : public Presenter, public ITranslatable {
   // Seconds since the countdown was redrawn; it starts due.
   float frenzyModeThrottler = 1;
   std::int64_t frenzyModeDurationCache = -1;
+  CurrencyTuple moneyCache_;
   std::vector<RewardAnimation> rewardQueue;
   // Credits the reward in the air; empty while there is none.
   Action onLanding_;

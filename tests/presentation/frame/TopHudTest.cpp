@@ -3,6 +3,7 @@
 #include "engine/text/Format.h"
 #include "presentation/SpawnManager.h"
 #include "presentation/support/PlayTest.h"
+#include "support/Allocations.h"
 
 namespace fm {
 namespace {
@@ -24,6 +25,14 @@ class TopHudTest : public PlayTest {
     Spawner().QueueRewardAnimation(MissionReward::MRGold, amount, [this, amount] { GiveMoney(amount); });
   }
 };
+
+TEST_F(TopHudTest, MoneyThatChangesNoTextAllocatesNothingInTheBarOrTheRows) {
+  Start();
+  OpenZones(3, 50);
+  while (cc().cMultiplierType() != MultiplierType::Max) cc().ClickChangeMultiplier();
+  GiveMoney(5e30);
+  EXPECT_EQ(CountAllocations([this] { cc().TriggerMoneyChanged(1e20); }), 0);
+}
 
 TEST_F(TopHudTest, RewardsFlyOneAfterAnotherAndCountWhenTheyLand) {
   Start();
