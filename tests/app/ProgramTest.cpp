@@ -4,7 +4,13 @@
 #include <csignal>
 
 #include "desktop/support/ChildProcess.h"
+#include "desktop/support/LoopbackServer.h"
+#include "drive/Driver.h"
+#include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 
 namespace fm {
@@ -62,6 +68,42 @@ TEST(Program, OpensAWindowKeepsOthersOutAndQuitsCleanlyOnASignal) {
     game.Signal(signal);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
   }
+}
+
+// Where the node is in a window of that size, in pixels from its top left corner.
+Vec2 PlaceInANewGame(PixelSize size, const std::string& path) {
+  TempFolder folder;
+  Driver rehearsal({.dataDir = folder.Path(), .size = size}, TestEngine::kStartTime);
+  rehearsal.Ready();
+  const Vec2 place = rehearsal.Require(path).WorldRect().Center() - rehearsal.GetEngine().WindowToWorld({0, 0});
+  return {place.x, -place.y};
+}
+
+TEST(Program, TakesARealClickAndKeepsItsSave) {
+  SetPrintedLogLevel(LogLevel::Error);
+  const Vec2 place = PlaceInANewGame({450, 800}, "Business Widget 0/lockedUnlockedButton");
+  const VirtualDisplay display;
+  TempFolder folder;
+  ChildProcess game(
+      {"env", "SDL_AUDIODRIVER=dummy", Program("fallowmere"), "--data-dir", folder.Path(), "--size", "450x800"});
+  // The stand-in for analytics is the one sign of life that both builds give.
+  const auto hasReported = [&](const char* event) {
+    return Strings::Contains(Files::Read(folder.Path() + "/sandbox/events.log").value_or(""), event);
+  };
+  ASSERT_TRUE(PollUntil([&] { return hasReported("ui.gameplayReady"); })) << game.Errors();
+  const std::string click =
+      Format("xdotool search --sync --onlyvisible --name Fallowmere mousemove --window %1 {0:F0} {1:F0} click 1",
+             place.x, place.y);
+  // The splash may still be fading, and take the first ones.
+  ASSERT_TRUE(PollUntil(
+      [&] { return ChildProcess(Strings::Split(click, ' ')).Wait() == 0 && hasReported("player.buyBusiness"); }));
+  game.Signal(SIGTERM);
+  ASSERT_EQ(game.Wait(), 0) << game.Errors();
+
+  Driver next({.dataDir = folder.Path()}, TestEngine::kStartTime);
+  next.Ready();
+  EXPECT_TRUE(next.Shown("Business Widget 0/statusUpgradeButton"));
+  EXPECT_FALSE(next.Shown("Business Widget 0/lockedUnlockedButton"));
 }
 
 TEST(Program, TheDriverPrintsOnlyWhatItsCommandsPrint) {

@@ -53,8 +53,9 @@ int StartProcess(const Action& work) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   // An exception must not unwind into the parent's frames, whose destructors remove its folders.
   [&]() noexcept { work(); }();
-  // Not _Exit: the leak check runs on the way out.
-  std::exit(0);
+  // The leak check runs among the exit handlers, which are otherwise a waste of time.
+  if constexpr (kDebugBuild) std::exit(0);
+  std::_Exit(0);
 }
 
 Findings RunJobs(const JobOptions& options, const std::string& scratch, const StressCase& run) {

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -25,8 +26,10 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-NAMED_ENUM(Phase, Starting, Saving, Resuming, Paying, Collecting);
+NAMED_ENUM(Phase, Starting, Saving, Resuming, Buying);
 
+constexpr Phase kTargets[] = {Phase::Starting, Phase::Saving, Phase::Saving, Phase::Resuming,
+                              Phase::Buying,   Phase::Buying, Phase::Buying, Phase::Buying};
 constexpr auto kPack = static_cast<IAPType>(0);
 // Longer than the store's tick, which grants what has been paid for.
 constexpr double kGrantSeconds = 1.1;
@@ -34,11 +37,19 @@ constexpr double kSecondsBetweenVictims = 1000;
 
 // What the victim has done so far, in memory that outlives it.
 struct Testimony {
+  void Enter(Phase next) {
+    const WallClock::time_point now = WallClock::now();
+    if (next != Phase::Starting) lengths[static_cast<std::size_t>(phase.load())] = now - entered;
+    entered = now;
+    phase = next;
+  }
+  WallClock::duration LengthOf(Phase of) const { return lengths[static_cast<std::size_t>(of)]; }
+
   std::atomic<Phase> phase = Phase::Starting;
-  std::atomic<int> rounds = 0;
-  // The first zone's level in the last save that has returned, and in the game.
+  WallClock::time_point entered;
+  std::array<std::atomic<WallClock::duration>, 4> lengths{};
+  // The first zone's level in the last save that has returned.
   std::atomic<double> savedLevel = 0;
-  std::atomic<double> level = 0;
 };
 
 std::shared_ptr<Testimony> SharedTestimony() {
@@ -60,18 +71,17 @@ IAPHandler& Store(const WatchedGame& game) {
   WatchedGame game(options, unheard, time);
   game->Ready();
   game->Wait(kGrantSeconds);
-  for (;; ++testimony.rounds) {
-    testimony.phase = Phase::Saving;
-    testimony.level = ++FirstZone(game).levelNumber;
+  for (;;) {
+    testimony.Enter(Phase::Saving);
+    ++FirstZone(game).levelNumber;
     game->Pause();
     testimony.savedLevel = FirstZone(game).levelNumber;
-    testimony.phase = Phase::Resuming;
+    testimony.Enter(Phase::Resuming);
     game->Resume();
 
-    testimony.phase = Phase::Paying;
+    testimony.Enter(Phase::Buying);
     Store(game).PurchaseIAP(kPack);
     game->Tap("Sandbox Dialog/confirmButton");
-    testimony.phase = Phase::Collecting;
     game->Wait(kGrantSeconds);
   }
 }
@@ -87,34 +97,22 @@ class Killer {
 
  private:
   // False when the victim has died by itself.
-  bool AwaitRounds(int victim, int rounds) const;
+  bool AwaitMoment(int victim);
   Json Ledger(const std::string& dataDir) const;
 
   std::string dataDir_;
   RandomSource random_;
   std::shared_ptr<Testimony> testimony_ = SharedTestimony();
   double time_ = WatchedGame::kPlayTime;
-  WallClock::duration startLength_{};
 };
 
 void Killer::KillOne() {
-  testimony_->phase = Phase::Starting;
-  testimony_->rounds = 0;
+  testimony_->Enter(Phase::Starting);
   time_ += kSecondsBetweenVictims;
   const GameOptions options{.dataDir = dataDir_, .seed = random_.Next()};
-  const WallClock::time_point launch = WallClock::now();
   const int victim = StartProcess([&] { SaveAndBuyForEver(options, time_, *testimony_); });
 
-  // The delay is drawn over a measured start or round, so that every moment of them is hit on any machine.
-  WallClock::duration span = startLength_;
-  if (span == WallClock::duration::zero() || random_.Int(0, 8) > 0) {
-    if (!AwaitRounds(victim, 1)) return findings.Fault("a victim died before it was killed");
-    const WallClock::time_point roundStart = WallClock::now();
-    if (!AwaitRounds(victim, 2)) return findings.Fault("a victim died before it was killed");
-    startLength_ = roundStart - launch;
-    span = (WallClock::now() - roundStart) * 2;
-  }
-  std::this_thread::sleep_for(span * random_.Float(0, 1));
+  if (!AwaitMoment(victim)) return findings.Fault("a victim died before it was killed");
   kill(victim, SIGKILL);
   int status = 0;
   waitpid(victim, &status, 0);
@@ -126,11 +124,16 @@ void Killer::KillOne() {
   findings.Count("kills with a purchase paid and not confirmed", !Ledger(dataDir_)["unconfirmed"].Items().empty());
 }
 
-bool Killer::AwaitRounds(int victim, int rounds) const {
-  while (testimony_->rounds < rounds) {
+// The delay is drawn over the length that the chosen phase last had, so that all of it is hit on any machine.
+bool Killer::AwaitMoment(int victim) {
+  const Phase target = kTargets[random_.Int(0, std::size(kTargets))];
+  while (testimony_->phase != target || testimony_->LengthOf(target) == WallClock::duration::zero()) {
     if (waitpid(victim, nullptr, WNOHANG) != 0) return false;
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    // A start that has been missed, or never timed, does not come again.
+    if (target == Phase::Starting && testimony_->phase != target) return true;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
+  std::this_thread::sleep_for(testimony_->LengthOf(target) * random_.Float(0, 1));
   return true;
 }
 

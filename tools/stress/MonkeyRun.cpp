@@ -7,13 +7,17 @@
 
 #include "control/CommandController.h"
 #include "control/Main.h"
+#include "control/commands/CommandPackage.h"
 #include "drive/LabelFaults.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
 #include "presentation/SpawnManager.h"
+#include "presentation/bonus/FrenzyLateNotifPopUp.h"
 #include "presentation/fame/FameItemPanel.h"
 #include "presentation/fame/PrestigePanel.h"
+#include "stress/BlankVideos.h"
+#include "stress/Errands.h"
 #include "stress/WatchedGame.h"
 
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -22,6 +26,9 @@ namespace fm {
 namespace {
 
 constexpr int kStretch = 100;
+constexpr int kErrandOdds = 20;
+constexpr int kSeedsPerRealVideo = 5;
+constexpr float kVideoSeconds = 3;
 // Cards, visitors and glyphs are made when first needed, so only a long run's second half is expected to be flat.
 constexpr std::size_t kStretchesToJudgeGrowth = 20;
 constexpr double kAllowedGrowth = 1.1;
@@ -50,9 +57,10 @@ void JudgeGrowth(const char* what, std::span<const std::size_t> samples, Finding
   if (static_cast<double>(second) > static_cast<double>(first) * kAllowedGrowth) findings.Fault("growth: " + figure);
 }
 
-// Those that never show are listed too, with a count of 0.
-void CountScreens(const WatchedGame& game, Findings& findings) {
-  const auto count = [&](const Node& node) { findings.Count("actions with " + node.Name(), node.ActiveInHierarchy()); };
+// The screens that never show are listed too, with a count of 0.
+void Inspect(const WatchedGame& game, Findings& findings) {
+  for (std::string& fault : LabelFaults()) findings.Fault(std::move(fault));
+  const auto count = [&](const Node& node) { findings.Count("seen: " + node.Name(), node.ActiveInHierarchy()); };
   const SpawnManager& screen = SpawnManager::Of(game.cc());
   const Node& location = *screen.prefabLocationTransform;
   for (int i = 0; i < location.ChildCount(); ++i) count(location.Child(i));
@@ -65,7 +73,7 @@ void CountScreens(const WatchedGame& game, Findings& findings) {
 
 // What happens to a player without a tap on the screen, and what the driver's monkey would meet too seldom.
 void Interrupt(WatchedGame& game, RandomSource& random) {
-  switch (random.Int(0, 300)) {
+  switch (random.Int(0, 400)) {
     case 0: return game->Send("OnBackButtonPressed", "1");
     case 1: return game->Send("OnInternetAvailabilityChanged", "0");
     case 2: {
@@ -74,6 +82,9 @@ void Interrupt(WatchedGame& game, RandomSource& random) {
       return game->Away(static_cast<double>(std::max<std::int64_t>(untilFrenzy, 0) + 1));
     }
     case 3: return game->Away(-3600);
+    // No rule of the game opens these two by itself.
+    case 4: return CommandPackage::CheckUserPackageOffer(game.cc());
+    case 5: return SpawnManager::Of(game.cc()).frenzyLateNotifPopUp->Show();
     default:
       if (!game.GetMain().internetAvailable && random.Int(0, 5) == 0) game->Send("OnInternetAvailabilityChanged", "1");
   }
@@ -85,17 +96,24 @@ Findings RunMonkey(const std::string& dataDir, int seed, int actions) {
   Findings findings;
   RandomSource random(~static_cast<std::uint64_t>(seed));
   std::vector<std::size_t> heap, nodes;
-  WatchedGame game({.dataDir = dataDir, .seed = seed}, findings);
+  const auto customise = [seed](Platform& platform) {
+    if (seed % kSeedsPerRealVideo != 0) platform.video = std::make_shared<BlankVideos>(kVideoSeconds);
+  };
+  WatchedGame game({.dataDir = dataDir, .seed = seed, .customise = customise}, findings);
   game->Ready();
+  // Before a renovation takes the chance: this is what completes a finished park.
+  InvestEverywhere(game);
   for (int action = 1; action <= actions; ++action) {
     Interrupt(game, random);
+    if (random.Int(0, kErrandOdds) == 0) {
+      RunAnyErrand(game, random);
+      Inspect(game, findings);
+    }
     game->Monkey(1);
     findings.Count("actions");
-    CountScreens(game, findings);
-    for (std::string& fault : LabelFaults()) findings.Fault(std::move(fault));
+    Inspect(game, findings);
     if (action % kStretch != 0 && action != actions) continue;
 
-    if (!game.GetMain().internetAvailable) game->Send("OnInternetAvailabilityChanged", "1");
     game.ReturnToPark();
     game.CheckSave();
     heap.push_back(HeapKibibytes());

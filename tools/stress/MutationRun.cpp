@@ -9,7 +9,6 @@
 #include "desktop/system/SqlitePreferences.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
-#include "engine/platform/VideoDecoder.h"
 #include "engine/text/Format.h"
 #include "framework/KEP.h"
 #include "model/Parameter.h"
@@ -17,6 +16,8 @@
 #include "services/hub/GameSupport.h"
 #include "services/hub/OnlineHandler.h"
 #include "services/net/InboxManager.h"
+#include "stress/BlankVideos.h"
+#include "stress/Errands.h"
 #include "stress/Mutator.h"
 #include "stress/StartingSaves.h"
 #include "stress/UnreliableBackend.h"
@@ -61,31 +62,9 @@ constexpr Message kMessages[] = {
     {"OnNothing", ""},
 };
 
-// The doors that the play after a mutation goes through.
-constexpr const char* kDoors[] = {"Bottom HUD/buttons[0]",    "Bottom HUD/buttons[1]", "Bottom HUD/buttons[2]",
-                                  "Bottom HUD/buttons[3]",    "Bottom HUD/buttons[4]", "Top HUD/crystalButton",
-                                  "Top HUD/multiplierButton", "caretakerExistButton",  "caretakerHireButton",
-                                  "statusUpgradeButton"};
-constexpr int kDoorsEntered = 3;
-constexpr int kActionsBehindADoor = 4;
-
-// A stand-in whose videos end at once, so that a short play gets as far as their rewards.
-class InstantVideos final : public VideoDecoder {
- public:
-  std::unique_ptr<VideoStream> Open(const std::string&) override { return std::make_unique<Stream>(); }
-
- private:
-  struct Stream final : VideoStream {
-    State GetState() override { return state; }
-    PixelSize Size() const override { return {1, 1}; }
-    const Bitmap* Advance(float) override {
-      state = State::Ended;
-      return nullptr;
-    }
-    void SetVolume(float) override {}
-    State state = State::Ready;
-  };
-};
+constexpr int kRounds = 5;
+constexpr int kErrands = 3;
+constexpr int kActionsAfterAnErrand = 4;
 
 class Trial {
  public:
@@ -99,6 +78,7 @@ class Trial {
  private:
   GameOptions Options();
   void Tamper(const std::string& url, HttpState& answer);
+  void PlayRound(WatchedGame& game, int errands);
   void Provoke(WatchedGame& game);
   void CallEveryService(WatchedGame& game);
   void Push();
@@ -108,6 +88,7 @@ class Trial {
   int seed_;
   InputKind kind_;
   Mutator mutator_;
+  RandomSource choices_{~static_cast<std::uint64_t>(seed_)};
   Findings findings_;
   // What the backend sends as its configuration, unless empty.
   std::string configuration_;
@@ -132,7 +113,8 @@ void Trial::DamageConfiguration(const std::string& configuration) {
 
 GameOptions Trial::Options() {
   const auto customise = [this](Platform& platform) {
-    platform.video = std::make_shared<InstantVideos>();
+    // Short enough for a short play to get as far as the reward.
+    platform.video = std::make_shared<BlankVideos>(Driver::kFrameTime);
     platform.http = std::make_shared<UnreliableBackend>(platform.http, std::bind_front(&Trial::Tamper, this));
   };
   return {.dataDir = dataDir_, .seed = seed_, .customise = customise};
@@ -159,22 +141,27 @@ Findings Trial::Play() {
     findings_.Count("configurations that were played on", !game.cc().World().wc->businessConfigs.empty());
   }
 
-  for (int door = 0; door < kDoorsEntered; ++door) {
-    if (!game.GetMain().internetAvailable) game->Send("OnInternetAvailabilityChanged", "1");
-    game.ReturnToPark();
-    game.TryTap(mutator_.AnyOf(kDoors));
-    Provoke(game);
-    game->Monkey(kActionsBehindADoor);
-  }
-  // Drawing is where a wild size or position would do its harm.
-  Engine::Get().BuildDrawList();
+  // A save or a configuration is read once a start. The others can come again and again.
+  const bool readAtStart = kind_ == InputKind::Save || kind_ == InputKind::Configuration;
+  for (int round = 0; round < (readAtStart ? 1 : kRounds); ++round) PlayRound(game, readAtStart ? kErrands : 1);
+  // Drawing is where a wild size or position would do its harm. Like a second start, it is too slow to do every time.
+  if (mutator_.OneIn(5)) Engine::Get().BuildDrawList();
+  if (mutator_.OneIn(3)) game.CheckRestart();
+  return findings_;
+}
 
+void Trial::PlayRound(WatchedGame& game, int errands) {
+  for (int errand = 0; errand < errands; ++errand) {
+    RunAnyErrand(game, choices_);
+    Provoke(game);
+    game->Monkey(kActionsAfterAnErrand);
+  }
   answersAreDamaged_ = false;
-  game->Send("OnInternetAvailabilityChanged", "1");
   game.ReturnToPark();
   game.CheckSave();
-  game.CheckRestart();
-  return findings_;
+  game.ReturnToPark();
+  findings_.Count("rounds");
+  findings_.Count("rounds of " + EnumName(kind_));
 }
 
 void Trial::Provoke(WatchedGame& game) {
@@ -186,6 +173,7 @@ void Trial::Provoke(WatchedGame& game) {
 }
 
 void Trial::CallEveryService(WatchedGame& game) {
+  answersAreDamaged_ = true;
   OnlineHandler& online = *game.GetMain().gameSupport->onlineHandler;
   online.ServerGetOnlineConfig();
   online.ServerGetIAPConfig();
@@ -254,10 +242,7 @@ Findings MutationRun::Run(const std::string& dataDir, int seed) const {
   Trial trial(dataDir, seed, kind);
   if (kind == InputKind::Save) trial.DamageSave();
   if (kind == InputKind::Configuration) trial.DamageConfiguration(configuration_);
-  Findings findings = trial.Play();
-  findings.Count("cases");
-  findings.Count("cases of " + EnumName(kind));
-  return findings;
+  return trial.Play();
 }
 
 }  // namespace fm

@@ -13,6 +13,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
+#include "model/util/Repair.h"
 #include "presentation/SpawnManager.h"
 
 namespace fm {
@@ -26,11 +27,14 @@ constexpr std::string_view kWaysOut[] = {"closeButton", "CloseButton",   "cancel
 // The path of the first value that differs, with both values; empty when there is none.
 std::string FirstDifference(const Json& before, const Json& after) {
   if (before.ToText() == after.ToText()) return "";
-  if (before.Items().size() == after.Items().size()) {
+  // Loading is meant to take a count back to its cap.
+  if (before.AsInteger() > Repair::kMaxCount && after.AsInteger() == Repair::kMaxCount) return "";
+  if (!before.Items().empty() && before.Items().size() == after.Items().size()) {
     for (std::size_t i = 0; i < before.Items().size(); ++i) {
       const std::string below = FirstDifference(before.Items()[i], after.Items()[i]);
       if (!below.empty()) return "/" + (before.IsObject() ? before.Keys()[i] : ToText(i)) + below;
     }
+    return "";
   }
   return Format(" was {0} and is {1}", before.ToText().substr(0, 80), after.ToText().substr(0, 80));
 }
@@ -73,6 +77,7 @@ bool WatchedGame::TryTap(std::string_view path) {
 }
 
 void WatchedGame::ReturnToPark() {
+  if (!GetMain().internetAvailable) driver_->Send("OnInternetAvailabilityChanged", "1");
   for (int taps = 0; !IsAtPark(); ++taps) {
     if (taps == kTapsToGetBack) {
       const Node* front = Engine::Get().GetScene().HitTest(Engine::Get().ScreenSize() * 0.5f);
@@ -112,11 +117,9 @@ void WatchedGame::CheckSave() {
   driver_->Pause();
   const std::string stored = Engine::Get().Prefs().GetString(CommandSaveLoad::PLAYER_PREF_KEY);
   PlayerData loaded(cc().configManager);
-  if (!loaded.Load(stored)) {
-    findings_.Fault("the save does not load");
-  } else if (const std::string again = ToJson(loaded); again != stored) {
-    findings_.Fault("loading changes the save: " + FirstDifference(*Json::Parse(stored), *Json::Parse(again)));
-  }
+  if (!loaded.Load(stored)) throw DriveError("the save does not load");
+  const std::string change = FirstDifference(*Json::Parse(stored), *Json::Parse(ToJson(loaded)));
+  if (!change.empty()) findings_.Fault("loading changes the save: " + change);
   findings_.Count("saves checked");
   driver_->Resume();
 }

@@ -25,7 +25,7 @@ class WatchedGame {
 
   // False, and nothing happens, when a finger could not reach it.
   bool TryTap(std::string_view path);
-  // Closes whatever covers the park, by taps. A DriveError when it finds no way.
+  // Brings a lost connection back, and closes whatever covers the park by taps. A DriveError when it finds no way.
   void ReturnToPark();
   // Leaves for a moment, which saves. What was stored must load, and give the same text again.
   void CheckSave();

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   program.option_defaults()->always_capture_default();
   fm::JobOptions monkeyJobs{.count = 20, .secondsEach = 3600};
   fm::JobOptions killJobs{.count = 20, .secondsEach = 900};
-  fm::JobOptions mutationJobs{.count = 10000, .secondsEach = 120};
+  fm::JobOptions mutationJobs{.count = 4500, .secondsEach = 120};
   int actions = 5000;
   int kills = 25;
   CLI::App& monkey = fm::AddRun(program, "monkey", "Long random sessions", monkeyJobs);

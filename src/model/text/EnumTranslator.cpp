@@ -5,6 +5,7 @@
 
 #include "engine/text/Format.h"
 #include "model/buffs/IBuff.h"
+#include "model/text/CurrencyTuple.h"
 #include "model/text/TranslationData.h"
 
 namespace fm::EnumTranslator {
@@ -53,6 +54,9 @@ struct PowerStyle {
   // Shows one decimal of a power that is not whole, in place of rounding down.
   bool keepsFraction = false;
 };
+
+// From here on a factor is shortened as money is. Only merged milestones get so far.
+constexpr double kLongestFactor = 1e6;
 
 constexpr PowerStyle kFactor{"x{0}", 1, true};
 constexpr PowerStyle kWholeFactor{"x{0}"};
@@ -209,6 +213,7 @@ std::string X(BuffType buffType) {
 std::string X(double power, BuffType buffType) {
   const PowerStyle& style = BuffTextOf(buffType).power;
   if (!style.keepsFraction) return Format(style.format, std::floor(power * style.scale));
+  if (power >= kLongestFactor) return Format(style.format, CurrencyText(power));
   return Format(style.format, FormatNumber(power, power == std::floor(power) ? "N0" : "N1"));
 }
 

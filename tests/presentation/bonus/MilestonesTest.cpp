@@ -57,6 +57,14 @@ TEST_F(MilestonesTest, ToastsOfOneBuffMergeAtTheBackOfTheQueue) {
   EXPECT_FALSE(queue.Dequeue());
 }
 
+TEST_F(MilestonesTest, TheToastOfEveryMilestoneAtOnceStillFits) {
+  Spawner().milestoneBuffQueue->Enqueue(1, -1, static_cast<int>(Ducks().size()));
+  for (int toast = 0; toast < 4; ++toast) {
+    game->Wait(0.3);
+    Shot("toast_merged");
+  }
+}
+
 TEST_F(MilestonesTest, ABurstUsesBothLabelsAndARenovationDropsTheRest) {
   OpenZones(6, LevelOf(0));
   game->WaitUntil([&] { return game->Shown("Milestone Buff/buffLabel2"); }, 2, "the second toast");
