@@ -18,6 +18,8 @@ class VipData;
 
 class Presenter : public Component {
  protected:
+  using Command = void (*)(CommandController&);
+
   // The first thing that an Init does.
   void Attach(CommandController& controller) { cc = &controller; }
 
@@ -25,26 +27,36 @@ class Presenter : public Component {
   // The way to the other presenters.
   SpawnManager& Spawner() const;
   static const TranslationData& Texts();
+  // For a countdown to that time of the game's clock; never below zero.
+  std::int64_t SecondsUntil(std::int64_t time) const;
 
   // Makes `action` all that the button does.
   static void OnClick(Button& button, Action action);
+  void RunOnClick(Button& button, Command command);
 
   CommandController* cc = nullptr;
 };
 
+// A presenter with words or numbers of its own, which RefreshText writes.
+class TextPresenter : public Presenter, public ITranslatable {
+ protected:
+  // A change of number format counts as one of language.
+  void RefreshOnLanguageChange();
+};
+
 // One of the bottom bar's five pages.
-class Page : public Presenter, public ITranslatable {};
+class Page : public TextPresenter {};
 
 // A presenter on the pop-up stack.
-class PopUp : public Presenter, public ITranslatable {
+class PopUp : public TextPresenter {
  public:
   PopUpInstance popup;
 
  protected:
   // Attaches the controller, and makes the handle with the presenter's class name as its title.
   void InitPopUp(CommandController& controller, std::string title);
-  void RefreshOnLanguageChange();
   void CloseOnClick(Button& button);
+  void RunAndCloseOnClick(Button& button, Command command);
 };
 
 }  // namespace fm

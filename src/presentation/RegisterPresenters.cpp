@@ -14,6 +14,7 @@
 #include "presentation/bonus/MileStatPage.h"
 #include "presentation/bonus/MilestoneBuffQueue.h"
 #include "presentation/bonus/MilestonePanel.h"
+#include "presentation/bonus/MissionDot.h"
 #include "presentation/bonus/OfflineEarningPopUp.h"
 #include "presentation/bonus/SpinWheelPage.h"
 #include "presentation/bonus/SpinWheelRewardPopUp.h"
@@ -122,6 +123,7 @@ void RegisterPresenters() {
   REGISTER(MilestoneBuffQueue);
   REGISTER(MilestonePanel);
   REGISTER(MilestoneProgressBar);
+  REGISTER(MissionDot);
   REGISTER(OfflineEarningPopUp);
   REGISTER(SpinWheelPage);
   REGISTER(SpinWheelRewardPopUp);

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kScreen = R"(
 <canvas name="Test Screen" order="30000">
   <node anchor="fill" blocks="true"/>
-  <label name="money" anchor="top" width="700" height="100" text="&lt;size=80%>$4&lt;/size>\nmillion"/>
+  <label name="money" alias="cash purse" anchor="top" width="700" height="100" text="&lt;size=80%>$4&lt;/size>\nmillion"/>
   <label name="cramped" anchor="top" y="-100" width="20" height="20" text="far too long for its box"/>
   <scroll name="list" y="200" width="400" height="300">
     <column anchor="fill-top" fit="height">
@@ -30,7 +30,7 @@ constexpr const char* kScreen = R"(
       <button name="row" width="400" height="200"><label name="caption" anchor="fill" text="last"/></button>
     </column>
   </scroll>
-  <input name="field" y="-50" width="300" height="80"><label anchor="fill"/></input>
+  <input name="field" alias="box" y="-50" width="300" height="80"><label anchor="fill"/></input>
   <button name="buried" y="-200" width="100" height="100"/>
   <node name="lid" y="-200" width="120" height="120" blocks="true"/>
 </canvas>)";
@@ -68,15 +68,16 @@ TEST_F(DriverTest, ReadsTapsDragsAndTypes) {
   EXPECT_EQ(Run(R"(
     # Paths skip levels and hidden nodes.
     text Test Screen/money
+    shown Test Screen/purse
     text Test Screen/row[2]
     shown Test Screen/row[3]
     shown list/caption[1]
     tap list/row[2]
     tap list/caption
     type otter Test Screen/field
-    text Test Screen/field
+    text Test Screen/field/box
     drag 0 -100 Test Screen/list)"),
-            "$4 million\nlast\nno\nyes\notter\n");
+            "$4 million\nyes\nlast\nno\nyes\notter\n");
   EXPECT_EQ(clicks, (std::vector<std::string>{"row3", "row0"}));
   EXPECT_GT(driver.Require("Test Screen/list").GetComponent<ScrollView>()->Offset(), 50);
 

@@ -23,15 +23,17 @@ void Walk(const Node& parent, int depth, const std::function<void(Node&, int dep
 }
 
 // `step` is "name" or "name[2]".
-Node* FindStep(const Node& parent, std::string_view step) {
+Node* FindStep(Node& parent, std::string_view step) {
   int index = 0;
   if (const std::size_t bracket = step.rfind('['); bracket != step.npos && step.ends_with(']')) {
     index = Strings::ParseInt(step.substr(bracket + 1, step.size() - bracket - 2)).value_or(-1);
     step = step.substr(0, bracket);
   }
   if (index < 0 || step.empty()) return nullptr;
+  // A presenter's own node may fill one of its fields.
+  if (parent.HasAlias(step) && index-- == 0) return &parent;
   for (Node* node : VisibleBelow(parent)) {
-    if (node->Name() == step && index-- == 0) return node;
+    if (node->AnswersTo(step) && index-- == 0) return node;
   }
   return nullptr;
 }

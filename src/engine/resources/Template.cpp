@@ -28,6 +28,7 @@ class Instance final : private TemplateBinder {
     parts_.push_back({&node, ElementReader(element, resources_)});
     // A new part may move the list, so this one is looked up afresh each time.
     BuildWidget(node, parts_[index].reader);
+    AddAliases(parts_[index]);
     AttachComponents(parts_[index]);
     for (const Element& child : element.children) Build(child, node.CreateChild(child.tag));
     FinishWidget(node, parts_[index].reader);
@@ -50,19 +51,17 @@ class Instance final : private TemplateBinder {
   struct Part {
     Node* node;
     ElementReader reader;
-    std::string aliases;
     std::vector<Component*> components;
     std::size_t end = 0;
     bool ownsItsNodes = false;
-
-    bool AnswersTo(std::string_view name) const {
-      if (node->Name() == name) return true;
-      return !aliases.empty() && std::ranges::count(SplitWords(aliases), name) > 0;
-    }
   };
 
+  static void AddAliases(Part& part) {
+    const std::string list = part.reader.Get<std::string>("alias", "");
+    for (std::string_view alias : SplitWords(list)) part.node->AddAlias(std::string(alias));
+  }
+
   static void AttachComponents(Part& part) {
-    part.reader.Read("alias", part.aliases);
     const std::string list = part.reader.Get<std::string>("component", "");
     const auto& types = RunLocal<ComponentTypes>().attachByName;
     std::vector<std::string_view> attached;
@@ -91,7 +90,7 @@ class Instance final : private TemplateBinder {
     std::vector<Node*> nodes;
     for (std::size_t i = binding_; i < parts_[binding_].end;) {
       const Part& part = parts_[i];
-      if (part.AnswersTo(name)) nodes.push_back(part.node);
+      if (part.node->AnswersTo(name)) nodes.push_back(part.node);
       i = part.ownsItsNodes && i != binding_ ? part.end : i + 1;
     }
     if (nodes.empty()) Reader().Source().Fail(Format("no node named {0}", name));

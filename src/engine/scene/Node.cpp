@@ -45,6 +45,10 @@ void Node::ExpireTree() {
   for (const auto& child : children_) child->ExpireTree();
 }
 
+bool Node::HasAlias(std::string_view name) const {
+  return std::ranges::find(aliases_, name) != aliases_.end();
+}
+
 std::string Node::Path() const {
   return Parent() ? parent_->Path() + "/" + name_ : name_;
 }

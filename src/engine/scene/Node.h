@@ -5,6 +5,7 @@
 // pivot, in canvas units; world coordinates are pixels from the screen's lower left corner. y points up in both.
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -13,6 +14,20 @@
 namespace fm {
 
 class Scene;
+
+namespace detail {
+
+// A member that T does not override still has Component as the class of its pointer.
+template <class T>
+concept IgnoresStart = std::same_as<decltype(&T::OnStart), void (Component::*)()>;
+template <class T>
+concept IgnoresFixedStep = std::same_as<decltype(&T::OnFixedStep), void (Component::*)(float)>;
+template <class T>
+concept IgnoresFrame = std::same_as<decltype(&T::OnFrame), void (Component::*)(float)>;
+template <class T>
+concept IgnoresEndOfFrame = std::same_as<decltype(&T::OnEndOfFrame), void (Component::*)()>;
+
+}  // namespace detail
 
 class Node final : public SceneObject {
  public:
@@ -28,6 +43,10 @@ class Node final : public SceneObject {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // Whether `name` is one of the further names that its template gave it.
+  bool HasAlias(std::string_view name) const;
+  void AddAlias(std::string name) { aliases_.push_back(std::move(name)); }
+  bool AnswersTo(std::string_view name) const { return name_ == name || HasAlias(name); }
   // The names from the top level down, joined by "/".
   std::string Path() const;
 
@@ -141,41 +160,34 @@ class Node final : public SceneObject {
     bool start, fixedStep, frame, endOfFrame;
   };
 
-  // A member that T does not override still has Component as the class of its pointer.
   template <class T>
   static constexpr Notices NoticesOf() {
-    using Plain = void (Component::*)();
-    using Timed = void (Component::*)(float);
-    // clang-format off
-    return {!requires { { &T::OnStart } -> std::same_as<Plain>; },
-            !requires { { &T::OnFixedStep } -> std::same_as<Timed>; },
-            !requires { { &T::OnFrame } -> std::same_as<Timed>; },
-            !requires { { &T::OnEndOfFrame } -> std::same_as<Plain>; }};
-// clang-format on
-}  // namespace fm
+    return {!detail::IgnoresStart<T>, !detail::IgnoresFixedStep<T>, !detail::IgnoresFrame<T>,
+            !detail::IgnoresEndOfFrame<T>};
+  }
 
-Component& Attach(std::unique_ptr<Component> component, Notices notices);
-std::unique_ptr<Node> Detach();
-void ExpireTree();
-void RefreshActive();
-Rect ParentRect() const;
-Vec2 AnchorPoint(const Rect& parentRect) const;
+  Component& Attach(std::unique_ptr<Component> component, Notices notices);
+  std::unique_ptr<Node> Detach();
+  void ExpireTree();
+  void RefreshActive();
+  Rect ParentRect() const;
+  Vec2 AnchorPoint(const Rect& parentRect) const;
 
-Scene& scene_;
-Node* parent_;
-std::string name_;
-std::vector<std::unique_ptr<Node>> children_;
-std::vector<std::unique_ptr<Component>> components_;
-bool activeSelf_ = true;
-bool activeInHierarchy_ = true;
-Vec2 anchorMin_{0.5f, 0.5f};
-Vec2 anchorMax_{0.5f, 0.5f};
-Vec2 pivot_{0.5f, 0.5f};
-Vec2 anchoredPosition_;
-Vec2 sizeDelta_;
-Vec2 scale_{1, 1};
-float rotation_ = 0;
-}
-;
+  Scene& scene_;
+  Node* parent_;
+  std::string name_;
+  std::vector<std::string> aliases_;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 anchoredPosition_;
+  Vec2 sizeDelta_;
+  Vec2 scale_{1, 1};
+  float rotation_ = 0;
+};
 
 }  // namespace fm

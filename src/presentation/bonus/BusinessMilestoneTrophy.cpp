@@ -12,7 +12,7 @@ void BusinessMilestoneTrophy::Show(int position, double target, SpritePtr icon, 
   index = position;
   ToggleSprite(*background, selected ? highlightedBackground : disabledBackground, selected || !reached);
   centerImage->SetOverrideSprite(std::move(icon));
-  SetColor(*centerImage, reached ? Color{1, 1, 1, 1} : Colors::lockedBusinessImage);
+  SetColor(*centerImage, reached ? kWhite : Colors::lockedBusinessImage);
   SetText(*targetLabel, ToText(target));
 
   const std::string number = ToText(index + 1);

@@ -1,4 +1,4 @@
-// Every milestone of one business, or of all together, as trophies. Tapping one tells its buff.
+// The trophy shelf of a business, or of the whole park. Tapping a trophy tells its buff.
 #pragma once
 
 #include "engine/ui/ScrollView.h"

@@ -5,7 +5,7 @@
 #include "engine/text/Format.h"
 #include "model/text/TranslationData.h"
 #include "model/util/ViewUtility.h"
-#include "presentation/bonus/AmountText.h"
+#include "presentation/MoneyText.h"
 #include "services/ads/AdsHandler.h"
 
 namespace fm {
@@ -16,22 +16,15 @@ using enum FlyingItemQuestType;
 void FlyingItemRewardPopUp::Init(CommandController& controller) {
   InitPopUp(controller, "FlyingItemRewardPopUp");
   RefreshOnLanguageChange();
-  RunAndClose(*closeButton, CommandFlyingItem::ClickFlyingItemRewardAcceptCloseButton);
-  RunAndClose(*collectButton, CommandFlyingItem::ClickFlyingItemRewardAcceptCloseButton);
-  RunAndClose(*crystalPayButton, CommandFlyingItem::ClickFlyingItemRewardCrystalPay);
-  RunAndClose(*shareButton, CommandFlyingItem::ClickFlyingItemRewardShare);
-  RunAndClose(*watchVideoButton, [](CommandController& game) {
+  RunAndCloseOnClick(*closeButton, CommandFlyingItem::ClickFlyingItemRewardAcceptCloseButton);
+  RunAndCloseOnClick(*collectButton, CommandFlyingItem::ClickFlyingItemRewardAcceptCloseButton);
+  RunAndCloseOnClick(*crystalPayButton, CommandFlyingItem::ClickFlyingItemRewardCrystalPay);
+  RunAndCloseOnClick(*shareButton, CommandFlyingItem::ClickFlyingItemRewardShare);
+  RunAndCloseOnClick(*watchVideoButton, [](CommandController& game) {
     CountUp(game.World().flyingItemVideoTap);
     CommandFlyingItem::ClickFlyingItemRewardWatchVideo(game);
   });
   DoReset();
-}
-
-void FlyingItemRewardPopUp::RunAndClose(Button& button, void (*command)(CommandController&)) {
-  OnClick(button, [this, command] {
-    command(*cc);
-    popup.Close();
-  });
 }
 
 void FlyingItemRewardPopUp::Show() {

@@ -27,7 +27,6 @@ class FlyingItemRewardPopUp final : public PopUp {
                   shareCrystalText, moneyGeneratedText, crystalPayMoneyGeneratedText, videoMoneyGeneratedText)
 
  private:
-  void RunAndClose(Button& button, void (*command)(CommandController&));
   void ShowPictures(const SpritePtr& big, const SpritePtr& icon);
   void RefreshAmounts();
   void SetAmounts(std::string_view plain, std::string_view forCrystals, std::string_view forAdvert);

@@ -31,14 +31,14 @@ void FlyingItemWidget::Init(CommandController& controller) {
 
 void FlyingItemWidget::DoReset() {
   ShowNextKind();
-  moveSpeed_ = RandomUtility::Float(50, 90);
-  direction_ = -direction_;
+  _moveSpeed = RandomUtility::Float(50, 90);
+  _direction = -_direction;
   const bool low = RandomUtility::Int(-1, 1) < 0;
   const float drop = RandomUtility::Float(50, 100);
-  pos_ = {direction_ > 0 ? LeftEnd() : RightEnd(), low ? -drop : 0};
+  _pos = {_direction > 0 ? LeftEnd() : RightEnd(), low ? _startHeight - drop : _startHeight};
 
-  GetNode().SetLocalPosition(pos_);
-  GetNode().SetLocalScale({static_cast<float>(direction_), 1});
+  GetNode().SetLocalPosition(_pos);
+  GetNode().SetLocalScale({static_cast<float>(_direction), 1});
   ActiveState(*clickButton, false);
 }
 
@@ -54,11 +54,11 @@ void FlyingItemWidget::DoUpdate() {
 }
 
 void FlyingItemWidget::Move() {
-  if (direction_ > 0 ? pos_.x > RightEnd() : pos_.x < LeftEnd()) return DoReset();
+  if (_direction > 0 ? _pos.x > RightEnd() : _pos.x < LeftEnd()) return DoReset();
 
   const Engine& engine = Engine::Get();
-  pos_.x += static_cast<float>(direction_) * engine.DeltaTime() * moveSpeed_;
-  GetNode().SetLocalPosition({pos_.x, pos_.y + RightEnd() * kBobbing * static_cast<float>(std::cos(engine.Time()))});
+  _pos.x += static_cast<float>(_direction) * engine.DeltaTime() * _moveSpeed;
+  GetNode().SetLocalPosition({_pos.x, _pos.y + RightEnd() * kBobbing * static_cast<float>(std::cos(engine.Time()))});
 }
 
 void FlyingItemWidget::ShowNextKind() {

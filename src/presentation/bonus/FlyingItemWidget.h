@@ -24,12 +24,14 @@ class FlyingItemWidget final : public Presenter {
   float LeftEnd() const;
   float RightEnd() const;
 
+  static constexpr float _startHeight = 0;
+
   // 1 to the right, -1 to the left.
-  int direction_ = -1;
+  int _direction = -1;
   // Without the bobbing.
-  Vec2 pos_;
+  Vec2 _pos;
   // Canvas units a second.
-  float moveSpeed_ = 0;
+  float _moveSpeed = 0;
 };
 
 }  // namespace fm

@@ -13,7 +13,7 @@ using namespace ViewUtility;
 void FrenzyAgainPopUp::Init(CommandController& controller) {
   InitPopUp(controller, "FrenzyAgainPopUp");
   OnClick(*cancelButton, [this] { Hide(); });
-  OnClick(*yesButton, [this] { CommandFrenzyMode::ClickFrenzyModeAgainWatchVideo(*cc); });
+  RunOnClick(*yesButton, CommandFrenzyMode::ClickFrenzyModeAgainWatchVideo);
 }
 
 void FrenzyAgainPopUp::Show() {

@@ -1,7 +1,5 @@
 #include "presentation/bonus/FrenzyModePopUp.h"
 
-#include <algorithm>
-
 #include "control/commands/CommandFrenzyMode.h"
 #include "engine/Engine.h"
 #include "engine/core/Numeric.h"
@@ -16,7 +14,7 @@ using namespace ViewUtility;
 void FrenzyModePopUp::Init(CommandController& controller) {
   InitPopUp(controller, "FrenzyModePopUp");
   OnClick(*cancelButton, [this] { Hide(); });
-  OnClick(*yesButton, [this] { CommandFrenzyMode::ClickFrenzyModeWatchVideo(*cc); });
+  RunOnClick(*yesButton, CommandFrenzyMode::ClickFrenzyModeWatchVideo);
 }
 
 void FrenzyModePopUp::Show() {
@@ -31,11 +29,7 @@ void FrenzyModePopUp::Hide() {
 }
 
 void FrenzyModePopUp::DoUpdate() {
-  if (!GetNode().ActiveSelf()) return;
-  frenzyModeThrottler += Engine::Get().DeltaTime();
-  if (frenzyModeThrottler < 1) return;
-  RefreshText();
-  frenzyModeThrottler = 0;
+  if (GetNode().ActiveSelf() && frenzyModeThrottler.Advance(Engine::Get().DeltaTime())) RefreshText();
 }
 
 void FrenzyModePopUp::RefreshText() {
@@ -67,8 +61,7 @@ void FrenzyModePopUp::RefreshText() {
 }
 
 std::string FrenzyModePopUp::CountdownTo(std::int64_t time, std::string_view format) const {
-  const auto left = std::max<std::int64_t>(0, SaturatingSubtract(time, cc->player.GetLocalServerTime()));
-  return Format(format, TextUtility::DigitalClockFormatter(static_cast<double>(left)));
+  return Format(format, TextUtility::DigitalClockFormatter(static_cast<double>(SecondsUntil(time))));
 }
 
 }  // namespace fm

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "presentation/Presenter.h"
+#include "presentation/Throttle.h"
 
 namespace fm {
 
@@ -24,8 +25,7 @@ class FrenzyModePopUp final : public PopUp {
  private:
   std::string CountdownTo(std::int64_t time, std::string_view format) const;
 
-  // Seconds since the last refresh.
-  float frenzyModeThrottler = 0;
+  Throttle frenzyModeThrottler{1};
 };
 
 }  // namespace fm

@@ -8,14 +8,17 @@ namespace fm {
 
 class LeaderBoardRow;
 
-class LeaderboardPanel final : public Presenter, public ITranslatable {
+class LeaderboardPanel final : public TextPresenter {
  public:
   void Init(CommandController& controller);
   void RefreshText() override;
 
   Handle<Node> content;
   Handle<Label> globalLeaderboardText;
-  TEMPLATE_FIELDS(content, globalLeaderboardText)
+  // Drawn as unavailable, and bound to nothing.
+  Handle<Image> connectImage;
+  Handle<Button> connectButton;
+  TEMPLATE_FIELDS(content, connectImage, connectButton, globalLeaderboardText)
 
   std::vector<RankData> ranks;
   std::vector<Handle<LeaderBoardRow>> rows;

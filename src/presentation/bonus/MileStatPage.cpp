@@ -12,7 +12,7 @@ using namespace ViewUtility;
 void MileStatPage::Init(CommandController& controller) {
   Attach(controller);
   GetNode().SetActive(false);
-  OnClick(*closeButton, [this] { CommandPage::ClickStatisticsPage(*cc); });
+  RunOnClick(*closeButton, CommandPage::ClickStatisticsPage);
   OnClick(*milestoneInactiveButton, [this] { ClickMilestoneTab(); });
   OnClick(*statisticsInactiveButton, [this] { ClickStatisticsTab(); });
   OnClick(*leaderboardInactiveButton, [this] { ClickLeaderboardTab(); });
@@ -22,7 +22,7 @@ void MileStatPage::Init(CommandController& controller) {
   milestonePanel->Init(controller);
   statisticsPanel->Init(controller);
   leaderboardPanel->Init(controller);
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   ClickMilestoneTab();
 }
 

@@ -28,7 +28,7 @@ class MilestoneBuffQueue final : public Presenter {
  private:
   struct Toast {
     BusinessMilestoneConfig buff;
-    // Of the business that gets the buff; -1 for all of them.
+    // Names the toast's heading; -1 is the whole park.
     int nameIdx;
   };
 

@@ -6,7 +6,7 @@
 
 namespace fm {
 
-class MilestonePanel final : public Presenter, public ITranslatable {
+class MilestonePanel final : public TextPresenter {
  public:
   void Init(CommandController& controller);
   // Gives every business of the current world a row, reusing those of an earlier world.

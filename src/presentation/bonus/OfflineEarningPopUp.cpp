@@ -4,7 +4,7 @@
 #include "model/text/TextUtility.h"
 #include "model/text/TranslationData.h"
 #include "model/util/ViewUtility.h"
-#include "presentation/bonus/AmountText.h"
+#include "presentation/MoneyText.h"
 
 namespace fm {
 

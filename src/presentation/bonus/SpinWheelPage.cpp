@@ -15,7 +15,6 @@ using enum CraneState;
 
 namespace {
 
-constexpr float kCooldownRefreshSeconds = 0.5f;
 // How far the crane swings to either side, as a share of the page's width.
 constexpr float kSwing = 0.3f;
 
@@ -23,8 +22,8 @@ constexpr float kSwing = 0.3f;
 
 void SpinWheelPage::Init(CommandController& controller) {
   Attach(controller);
-  OnClick(*closeButton, [this] { CommandPage::ClickSpinWheelPage(*cc); });
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RunOnClick(*closeButton, CommandPage::ClickSpinWheelPage);
+  RefreshOnLanguageChange();
   OnClick(*watchButton, [this] { ClickSpinWheel(); });
   OnClick(*playButton, [this] { ClickPlayCrane(); });
   craneOriginalY = craneToyRect->AnchoredPosition().y;
@@ -46,10 +45,7 @@ void SpinWheelPage::Redraw() {
 void SpinWheelPage::DoUpdate() {
   if (craneState == CS2_GoPingPong) CraneGoPingPong();
   CheckCanSpin();
-  checkThrottler += Engine::Get().DeltaTime();
-  if (checkThrottler <= kCooldownRefreshSeconds) return;
-  UpdateCooldownTimerText();
-  checkThrottler = 0;
+  if (checkThrottler.Advance(Engine::Get().DeltaTime())) UpdateCooldownTimerText();
 }
 
 void SpinWheelPage::CheckCanSpin() {
@@ -69,8 +65,8 @@ void SpinWheelPage::UpdateCooldownTimerText() {
   const bool prizeWaits = machine.CheckRewardExists();
   SetText(*nextSpinInText, prizeWaits ? Texts().ClawMachine_Button_Ad_Ready : Texts().ClawMachine_Button_Ad_Disabled);
   ActiveState(*cooldownTimerText, !prizeWaits);
-  if (!prizeWaits)
-    DurationText(*cooldownTimerText, durationTextCache, SaturatingCast<std::int64_t>(machine.currentTimer));
+  if (prizeWaits) return;
+  DurationText(*cooldownTimerText, durationTextCache, SaturatingCast<std::int64_t>(machine.currentTimer));
 }
 
 void SpinWheelPage::RefreshText() {

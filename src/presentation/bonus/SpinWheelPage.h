@@ -2,6 +2,7 @@
 #pragma once
 
 #include "presentation/Presenter.h"
+#include "presentation/Throttle.h"
 
 namespace fm {
 
@@ -51,8 +52,7 @@ class SpinWheelPage final : public Page {
   void Deliver();
 
   float craneOriginalY = 0;
-  // Seconds since the cooldown was last written.
-  float checkThrottler = 0;
+  Throttle checkThrottler{0.5f};
   std::int64_t durationTextCache = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/text/Format.h"
 #include "model/text/TranslationData.h"
 #include "model/util/ViewUtility.h"
+#include "presentation/MoneyText.h"
 
 namespace fm {
 
@@ -18,9 +19,9 @@ void StatisticsPanel::Init(CommandController& controller) {
 
 void StatisticsPanel::RefreshTextMoney() {
   const PlayerWorldData& world = World();
-  SetText(*availableCashText, CurrencyTuple(world.currentMoney).ToDollarTMP());
-  SetText(*revenueAfterLastRenovText, CurrencyTuple(world.eraMoney).ToDollarTMP());
-  SetText(*revenueLifetimeText, CurrencyTuple(world.lifetimeWorldMoney).ToDollarTMP());
+  SetText(*availableCashText, OneLineDollars(world.currentMoney));
+  SetText(*revenueAfterLastRenovText, OneLineDollars(world.eraMoney));
+  SetText(*revenueLifetimeText, OneLineDollars(world.lifetimeWorldMoney));
 }
 
 void StatisticsPanel::RefreshText() {

@@ -12,16 +12,10 @@ namespace fm {
 
 using namespace ViewUtility;
 
-namespace {
-
-constexpr float kCheckSeconds = 0.5f;
-
-}  // namespace
-
 void VideoJukeboxPage::Init(CommandController& controller) {
   Attach(controller);
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
-  OnClick(*closeButton, [this] { CommandPage::ClickVideoJukeboxPage(*cc); });
+  RefreshOnLanguageChange();
+  RunOnClick(*closeButton, CommandPage::ClickVideoJukeboxPage);
   OnClick(*watchNowButton, [this] { ClickWatchNow(); });
   OnClick(*extendTimeButton, [this] { ClickExtendTime(); });
   DoReset();
@@ -33,10 +27,7 @@ void VideoJukeboxPage::DoReset() {
 }
 
 void VideoJukeboxPage::DoUpdate() {
-  doUpdateThrottler += Engine::Get().DeltaTime();
-  if (doUpdateThrottler < kCheckSeconds) return;
-  CheckState();
-  doUpdateThrottler = 0;
+  if (doUpdateThrottler.Advance(Engine::Get().DeltaTime())) CheckState();
 }
 
 void VideoJukeboxPage::CheckState() {
@@ -104,7 +95,7 @@ void VideoJukeboxPage::RefreshText() {
   SetText(*watchNowText, texts.MultiplierAd_Button);
   SetText(*extendTimeText, texts.MultiplierAd_Button_Extend);
   UpdateHeading();
-  doUpdateThrottler = 1;
+  doUpdateThrottler.MakeDue();
 }
 
 void VideoJukeboxPage::ClickWatchNow() {

@@ -3,6 +3,7 @@
 
 #include "engine/skeleton/SkeletonView.h"
 #include "presentation/Presenter.h"
+#include "presentation/Throttle.h"
 
 namespace fm {
 
@@ -44,8 +45,7 @@ class VideoJukeboxPage final : public Page {
   void UpdateDuration();
 
   std::string currentAnimation;
-  // Seconds since the last check.
-  float doUpdateThrottler = 0;
+  Throttle doUpdateThrottler{0.5f};
   std::int64_t remainingTimerCache = -1;
   std::int64_t cooldownTimerCache = -1;
 };

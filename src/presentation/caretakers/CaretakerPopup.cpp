@@ -10,6 +10,7 @@
 #include "model/text/TextUtility.h"
 #include "model/text/TranslationData.h"
 #include "model/util/ViewUtility.h"
+#include "presentation/MoneyText.h"
 #include "presentation/SpawnManager.h"
 #include "presentation/caretakers/SellCaretakerPopup.h"
 
@@ -40,21 +41,26 @@ void CaretakerPopup::Init(CommandController& controller) {
   for (EventManager* event : {&cc->OnVipChanged, &cc->OnAfterLoad, &cc->OnAfterCleanState}) {
     event->AddListener([this] { RefreshList(); });
   }
-  SwitchTab(false, BuffType::Invalid);
+  SwitchTab_BySpecial_ByHasFilter(false, false);
 }
 
+// A tap on the chosen tab does nothing.
 void CaretakerPopup::BindTabs() {
-  const auto bind = [this](Button& tab, bool special, BuffType filter) {
+  for (std::size_t i = 0; i < arrayOfCaretakerBuffs.size(); ++i) {
+    OnClick(*filterButtons.at(i), [this, skill = arrayOfCaretakerBuffs[i]] {
+      if (skill == currentFilter) return;
+      SwitchTab_BySpecial_ByHasFilter(false, true);
+      ChangeFilter(skill);
+    });
+  }
+  const auto bind = [this](Button& tab, bool special, bool hasFilter) {
     OnClick(tab, [=, this] {
-      if (special != isShowingPremium || filter != currentFilter) SwitchTab(special, filter);
+      if (special != isShowingPremium) SwitchTab_BySpecial_ByHasFilter(special, hasFilter);
     });
   };
-  for (std::size_t i = 0; i < arrayOfCaretakerBuffs.size(); ++i) {
-    bind(*filterButtons.at(i), false, arrayOfCaretakerBuffs[i]);
-  }
-  bind(*filterButtons.back(), true, BuffType::Invalid);
-  bind(*unfilteredButtons.front(), false, BuffType::Invalid);
-  bind(*unfilteredButtons.back(), true, BuffType::Invalid);
+  bind(*filterButtons.back(), true, true);
+  bind(*unfilteredButtons.front(), false, false);
+  bind(*unfilteredButtons.back(), true, false);
 }
 
 void CaretakerPopup::Show(int inBusinessId) {
@@ -82,12 +88,18 @@ void CaretakerPopup::RefreshText() {
   for (std::size_t i = 0; i < filterNames.size(); ++i) SetText(*filterButtonLabels.at(i), *filterNames[i]);
 }
 
-void CaretakerPopup::SwitchTab(bool special, BuffType filter) {
+void CaretakerPopup::SwitchTab_BySpecial_ByHasFilter(bool special, bool hasFilter) {
   CountUp(special ? World().caretakerPageSpecialTabTapped : World().caretakerPageUnassignedTabTapped);
   isShowingPremium = special;
-  currentFilter = filter;
+  if (hasFilter && !special) return;
   RefreshList();
   (special ? specialVipListHolder : normalVipListHolder)->ScrollTo(0);
+}
+
+void CaretakerPopup::ChangeFilter(BuffType skill) {
+  currentFilter = skill;
+  RefreshList();
+  normalVipListHolder->ScrollTo(0);
 }
 
 void CaretakerPopup::ShiftBusiness(int direction) {
@@ -209,17 +221,13 @@ void CaretakerPopup::SetFilterIfApplicable(const std::shared_ptr<VipData>& hired
   if (!hired || isShowingPremium) return;
   const auto has = [&](BuffType skill) { return hired->OwnBuff(skill); };
   const auto firstSkill = std::ranges::find_if(arrayOfCaretakerBuffs, has);
-  if (!has(currentFilter) && firstSkill != arrayOfCaretakerBuffs.end()) {
-    currentFilter = *firstSkill;
-    RefreshList();
-  }
+  if (!has(currentFilter) && firstSkill != arrayOfCaretakerBuffs.end()) return ChangeFilter(*firstSkill);
   normalVipListHolder->ScrollTo(0);
 }
 
 void CaretakerPopup::UpdatePriceTag() {
   const bool advert = CommandVip::NextGachaWillBeAD(*cc);
-  SetText(*PriceTag,
-          advert ? Texts().Caretaker_Button_Hire_WatchAd : CurrencyTuple(World().GetGachaCost()).ToDollarTMP());
+  SetText(*PriceTag, advert ? Texts().Caretaker_Button_Hire_WatchAd : OneLineDollars(World().GetGachaCost()));
   ActiveState(*watchVideoIcon, advert);
   if (advert != NextGachaIsAD) {
     NextGachaIsAD = advert;

@@ -48,8 +48,9 @@ class CaretakerPopup final : public PopUp {
   using Cards = std::vector<Handle<CaretakerSelector>>;
 
   void BindTabs();
-  // `filter` counts only on the normal tab.
-  void SwitchTab(bool special, BuffType filter);
+  // The normal tab of the filter row is drawn by the ChangeFilter that follows.
+  void SwitchTab_BySpecial_ByHasFilter(bool special, bool hasFilter);
+  void ChangeFilter(BuffType skill);
   void ShiftBusiness(int direction);
 
   void ShowAssigned();

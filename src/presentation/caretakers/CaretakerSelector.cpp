@@ -15,7 +15,7 @@ void CaretakerSelector::Init(CommandController& controller, bool assigned) {
   Attach(controller);
   details->Init(controller);
   isAssigned = assigned;
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   cc->OnCrystalChanged.AddListener([this] { updateBuyPremiumAvailability(); });
   RefreshText();
 }
@@ -86,6 +86,9 @@ void CaretakerSelector::changeSliderAndButton(VipStates state) {
   ActiveState(*SkillTimerSlider, !ready);
   SetColor(*SkillTimerText, ready ? sliderInvisibleTextColor : sliderVisibleTextColor);
   SetColor(*SkillTimerFill, state == VipStates::SkillActive ? activeSliderColor : coolDownSLiderColor);
+  TextStyle style = SkillTimerText->Style();
+  style.size = static_cast<float>(ready ? skillActiveTextSize : skillReadyTextSize);
+  SkillTimerText->SetStyle(style);
   if (isAssigned) SetInteract(*SwitchOrBoostButton, ready);
 }
 

@@ -6,7 +6,7 @@
 
 namespace fm {
 
-class CaretakerSelector final : public Presenter, public ITranslatable {
+class CaretakerSelector final : public TextPresenter {
  public:
   void Init(CommandController& controller, bool assigned);
   // A shop card, which wires its own buy button.
@@ -32,9 +32,11 @@ class CaretakerSelector final : public Presenter, public ITranslatable {
   Handle<Slider> SkillTimerSlider;
   Handle<Image> SkillTimerFill;
   Color activeSliderColor, coolDownSLiderColor, sliderVisibleTextColor, sliderInvisibleTextColor;
+  // The timer's font size. Despite their names, the first is for a countdown and the second for a skill that is ready.
+  int skillReadyTextSize = 0, skillActiveTextSize = 0;
   TEMPLATE_FIELDS(details, SwitchOrBoostButton, SellButton, BuyButton, BoostButtonText, SellButtonText, BuyButtonText,
                   BuyPrice, SkillTimerText, SkillTimerSlider, SkillTimerFill, activeSliderColor, coolDownSLiderColor,
-                  sliderVisibleTextColor, sliderInvisibleTextColor)
+                  sliderVisibleTextColor, sliderInvisibleTextColor, skillReadyTextSize, skillActiveTextSize)
 
  private:
   void updateBuyPremiumAvailability();

@@ -2,9 +2,9 @@
 
 #include "control/commands/CommandVip.h"
 #include "engine/text/Format.h"
-#include "model/text/CurrencyTuple.h"
 #include "model/text/TranslationData.h"
 #include "model/util/ViewUtility.h"
+#include "presentation/MoneyText.h"
 
 namespace fm {
 
@@ -34,8 +34,9 @@ void SellCaretakerPopup::RefreshText() {
   CaretakerInfo->FillInDetails(*target);
   SetText(*titleText, Texts().Caretaker_Dismiss_Warning_Header);
   SetText(*CaretakerName, Format(Texts().Caretaker_Dismiss_Warning_Title, target->name, share * 100));
-  SetText(*SkipGain, CurrencyTuple(target->price * share).ToDollarTMP());
-  SetText(*WatchGain, CurrencyTuple(target->price).ToDollarTMP());
+  SetText(*YouWillReceiveText, Texts().Window_Renovate_YouWillReceive);
+  SetText(*SkipGain, OneLineDollars(target->price * share));
+  SetText(*WatchGain, OneLineDollars(target->price));
   SetText(*YesButtonText, Texts().Caretaker_Dismiss_Warning_Button);
   SetText(*WatchADText, Texts().Caretaker_Dismiss_Warning_Button_Ad);
   SetText(*CancelButtonText, Texts().Caretaker_Dismiss_Warning_Button_Cancel);

@@ -1,4 +1,4 @@
-// Asks before a caretaker is dismissed: at once for a share of the hiring fee, or after an advert for all of it.
+// Confirms a dismissal. Some of the hiring fee comes back, or all of it after an advert.
 #pragma once
 
 #include "presentation/caretakers/SellCaretakerInfo.h"
@@ -13,9 +13,10 @@ class SellCaretakerPopup final : public PopUp {
 
   Handle<Button> SkipButton, WatchButton, CancelButton;
   Handle<SellCaretakerInfo> CaretakerInfo;
-  Handle<Label> titleText, CaretakerName, SkipGain, WatchGain, YesButtonText, CancelButtonText, WatchADText;
+  Handle<Label> titleText, CaretakerName, SkipGain, WatchGain, YesButtonText, CancelButtonText, WatchADText,
+      YouWillReceiveText;
   TEMPLATE_FIELDS(SkipButton, WatchButton, CancelButton, CaretakerInfo, titleText, CaretakerName, SkipGain, WatchGain,
-                  YesButtonText, CancelButtonText, WatchADText)
+                  YesButtonText, CancelButtonText, WatchADText, YouWillReceiveText)
 
  private:
   // A load may take the caretaker away, put them on duty or give their id to another.

@@ -24,7 +24,7 @@ void FameItemPanel::Init(CommandController& controller) {
   OnClick(*UnlockSlotButton, [this] { UnlockNextSlot(); });
   cc->OnFamePointChanged.AddListener([this] { RefreshCraftButton(); });
   cc->OnCrystalChanged.AddListener([this] { RefreshCraftButton(); });
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   cc->OnWorldChanged.AddListener([this] { RefreshText(); });
   Hide();
 }
@@ -45,7 +45,7 @@ void FameItemPanel::RefreshText() {
   SetText(*redrawText, Texts().Window_Memento_Button_Redraw);
   SetText(*nextSlotText, Texts().Window_Memento_Slot_Next);
   SetText(*SlotDisplay, Format("{0}/{1}", mementos.openSlot, World().wc->extraConfig.fameItemMaxSlot));
-  SetText(*SlotPrice, FormatNumber(mementos.ExpandSlotCost()));
+  SetText(*SlotPrice, ToText(mementos.ExpandSlotCost()));
 
   const std::string price = CurrencyTuple(World().FameItemCraftCost()).ToTMP();
   SetText(*CraftPrice, price);

@@ -9,7 +9,7 @@ namespace fm {
 
 class FameItemSelector;
 
-class FameItemPanel final : public Presenter, public ITranslatable {
+class FameItemPanel final : public TextPresenter {
  public:
   static constexpr int kNoSlot = -1;
 

@@ -15,7 +15,7 @@ using namespace ViewUtility;
 
 void FamePrestigePage::Init(CommandController& controller) {
   Attach(controller);
-  OnClick(*closeButton, [this] { CommandPage::ClickFamePrestigePage(*cc); });
+  RunOnClick(*closeButton, CommandPage::ClickFamePrestigePage);
 
   fameItemPanel = Spawner().fameItemPanel;
   Adopt(fameItemPanel->GetNode());
@@ -28,7 +28,7 @@ void FamePrestigePage::Init(CommandController& controller) {
   cc->OnFamePointChanged.AddListener([this] { UpdateCurrentFamePoint(); });
   // A hard reset takes the fame away without a fame event.
   cc->OnAfterCleanState.AddListener([this] { UpdateCurrentFamePoint(); });
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   ClickFameItemTab();
   RefreshText();
   cc->OnAfterLoad.AddListener([this] { ResetLastTab(); });
@@ -52,7 +52,7 @@ void FamePrestigePage::RefreshText() {
 }
 
 void FamePrestigePage::UpdateCurrentCrystal() {
-  SetText(*crystalDisplay, Format("{0}", cc->player.currentCrystal));
+  SetText(*crystalDisplay, ToText(cc->player.currentCrystal));
 }
 
 void FamePrestigePage::UpdateCurrentFamePoint() {

@@ -14,17 +14,10 @@ void PrestigeAdConfirmationPopUp::Init(CommandController& controller) {
   RefreshOnLanguageChange();
   CloseOnClick(*closeButton);
   CloseOnClick(*cancelButton);
-  RenovateOnClick(*renovateButton, CommandFameItemPoint::ClickPrestige);
-  RenovateOnClick(*renovateAdButton, CommandFameItemPoint::ClickPrestigeWithAd);
-  RenovateOnClick(*takePointButton, CommandFameItemPoint::ClickPrestigeWithCrystal);
+  RunAndCloseOnClick(*renovateButton, CommandFameItemPoint::ClickPrestige);
+  RunAndCloseOnClick(*renovateAdButton, CommandFameItemPoint::ClickPrestigeWithAd);
+  RunAndCloseOnClick(*takePointButton, CommandFameItemPoint::ClickPrestigeWithCrystal);
   RefreshText();
-}
-
-void PrestigeAdConfirmationPopUp::RenovateOnClick(Button& button, void (*command)(CommandController&)) {
-  OnClick(button, [this, command] {
-    command(*cc);
-    popup.Close();
-  });
 }
 
 void PrestigeAdConfirmationPopUp::RefreshText() {

@@ -21,7 +21,6 @@ class PrestigeAdConfirmationPopUp final : public PopUp {
 
  private:
   void CheckState(bool isCrystal);
-  void RenovateOnClick(Button& button, void (*command)(CommandController&));
 };
 
 }  // namespace fm

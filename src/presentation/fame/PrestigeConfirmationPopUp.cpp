@@ -19,12 +19,12 @@ void PrestigeConfirmationPopUp::Init(CommandController& controller) {
     UpdateNextSpeedText();
     UpdateNextClaimText();
   });
-  cc->OnCrystalChanged.AddListener([this] { UpdateButtons(); });
+  cc->OnCrystalChanged.AddListener([this] { UpdatePrestigeCrystalButton(); });
 
   CloseOnClick(*closeButton);
-  OnClick(*takePointButton, [this] { ClickTakePointCrystalButton(*cc); });
-  OnClick(*renovateButton, [this] { ClickRenovateButton(*cc); });
-  OnClick(*renovateAdButton, [this] { ClickPrestigeWithAd(*cc); });
+  RunOnClick(*takePointButton, ClickTakePointCrystalButton);
+  RunOnClick(*renovateButton, ClickRenovateButton);
+  RunOnClick(*renovateAdButton, ClickPrestigeWithAd);
   DoReset();
 }
 
@@ -66,14 +66,25 @@ void PrestigeConfirmationPopUp::UpdateNextClaimText() {
 }
 
 void PrestigeConfirmationPopUp::UpdateCrystalCostText() {
-  SetText(*crystalCostText, Format("{0}", World().wc->extraConfig.prestigeCrystalCost));
+  SetText(*crystalCostText, ToText(World().wc->extraConfig.prestigeCrystalCost));
 }
 
 void PrestigeConfirmationPopUp::UpdateButtons() {
-  const bool canRenovate = CanPrestige(*cc);
-  SetInteract(*renovateButton, canRenovate);
-  SetInteract(*renovateAdButton, canRenovate);
+  UpdatePrestigeButton();
+  UpdatePrestigeCrystalButton();
+  UpdatePrestigeAdButton();
+}
+
+void PrestigeConfirmationPopUp::UpdatePrestigeButton() {
+  SetInteract(*renovateButton, CanPrestige(*cc));
+}
+
+void PrestigeConfirmationPopUp::UpdatePrestigeCrystalButton() {
   SetInteract(*takePointButton, CanPrestigeWithCrystal(*cc));
+}
+
+void PrestigeConfirmationPopUp::UpdatePrestigeAdButton() {
+  SetInteract(*renovateAdButton, CanPrestige(*cc));
 }
 
 }  // namespace fm

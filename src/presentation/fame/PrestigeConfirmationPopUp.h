@@ -26,6 +26,9 @@ class PrestigeConfirmationPopUp final : public PopUp {
   void UpdateNextClaimText();
   void UpdateCrystalCostText();
   void UpdateButtons();
+  void UpdatePrestigeButton();
+  void UpdatePrestigeCrystalButton();
+  void UpdatePrestigeAdButton();
 };
 
 }  // namespace fm

@@ -12,7 +12,7 @@ using namespace ViewUtility;
 
 void PrestigePanel::Init(CommandController& controller) {
   Attach(controller);
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   cc->OnMoneyChanged.AddListener([this] {
     if (GetNode().ActiveInHierarchy()) UpdateStarPointYouWillGet();
   });

@@ -5,7 +5,7 @@
 
 namespace fm {
 
-class PrestigePanel final : public Presenter, public ITranslatable {
+class PrestigePanel final : public TextPresenter {
  public:
   void Init(CommandController& controller);
   void RefreshText() override;

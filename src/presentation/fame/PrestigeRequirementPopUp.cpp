@@ -3,6 +3,7 @@
 #include "engine/text/Format.h"
 #include "model/text/TranslationData.h"
 #include "model/util/ViewUtility.h"
+#include "presentation/MoneyText.h"
 
 namespace fm {
 
@@ -20,7 +21,7 @@ void PrestigeRequirementPopUp::RefreshText() {
 }
 
 void PrestigeRequirementPopUp::Show(double requiredMoney) {
-  SetText(*descriptionText, Format(Texts().Window_Renovate_Warning_Desc, CurrencyTuple(requiredMoney).ToDollarTMP()));
+  SetText(*descriptionText, Format(Texts().Window_Renovate_Warning_Desc, OneLineDollars(requiredMoney)));
   popup.Open();
 }
 

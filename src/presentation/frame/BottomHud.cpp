@@ -29,7 +29,7 @@ void BottomHud::Init(CommandController& controller) {
     SlotOf(order).idx = i;
   }
   covers.back()->Mirror();
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   cc->OnAfterLoad.AddListener([this] { ResetLastClickedState(); });
 
   VideoJukebox& jukebox = cc->player.videoJukebox;

@@ -8,7 +8,7 @@
 
 namespace fm {
 
-class BottomHud final : public Presenter, public ITranslatable {
+class BottomHud final : public TextPresenter {
  public:
   void Init(CommandController& controller);
   void Assign(BottomPanelButtonOrder order, Component& page, ITranslatable& translatable);

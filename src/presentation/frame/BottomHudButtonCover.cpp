@@ -6,9 +6,10 @@
 #include "presentation/frame/BottomHud.h"
 
 namespace fm {
-namespace {
 
 using namespace ViewUtility;
+
+namespace {
 
 constexpr float kTimerDrop = 10;
 
@@ -50,17 +51,13 @@ void BottomHudButtonCover::ShowState(bool open) {
   if (canHaveTimer) GetNode().SetAnchoredPosition(originalPosition - Vec2{0, timerLook ? kTimerDrop : 0});
   activeState = open;
   // The label may hold the page's name now, so the next update writes the time whatever it was.
-  throttler = 1;
+  throttler.MakeDue();
   timerCache = -1;
   RefreshText();
 }
 
 void BottomHudButtonCover::UpdateTimer(float delta, std::int64_t timer) {
-  if (!canHaveTimer) return;
-  throttler += delta;
-  if (throttler < 1) return;
-  throttler = 0;
-
+  if (!canHaveTimer || !throttler.Advance(delta)) return;
   timerEnd = timer <= 0;
   if (activeState) return;
   if (!timerEnd) {

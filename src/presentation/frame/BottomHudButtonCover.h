@@ -3,10 +3,11 @@
 #pragma once
 
 #include "presentation/Presenter.h"
+#include "presentation/Throttle.h"
 
 namespace fm {
 
-class BottomHudButtonCover final : public Presenter, public ITranslatable {
+class BottomHudButtonCover final : public TextPresenter {
  public:
   void Init(CommandController& controller, BottomPanelButtonOrder order);
   // For the last button, whose badge would hang over the screen's edge. Words and icons stay the right way round.
@@ -36,8 +37,7 @@ class BottomHudButtonCover final : public Presenter, public ITranslatable {
   Vec2 originalPosition;
   bool timerEnd = true;
   std::int64_t timerCache = -1;
-  // Seconds since the timer was redrawn.
-  float throttler = 0;
+  Throttle throttler{1};
 };
 
 }  // namespace fm

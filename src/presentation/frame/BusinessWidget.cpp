@@ -14,24 +14,19 @@
 #include "model/text/TranslationData.h"
 #include "model/util/RandomUtility.h"
 #include "model/util/ViewUtility.h"
+#include "presentation/MoneyText.h"
 #include "presentation/SpawnManager.h"
 #include "presentation/frame/Colors.h"
 
 namespace fm {
-namespace {
 
 using namespace ViewUtility;
+
+namespace {
 
 // The far side of the road: this much higher, and behind the other visitors but in front of the road's own pictures.
 constexpr float kFarLaneLift = 25;
 constexpr int kFarLaneSibling = 3;
-constexpr const char* kSuffixSize = "80";
-
-std::string Dollars(double amount, std::string_view ending = {}) {
-  const CurrencyTuple money(amount);
-  // The tuple writes an ending only after a scale word.
-  return money.ToDollarBreakTMP(ending, kSuffixSize).append(money.suffix.empty() ? ending : "");
-}
 
 }  // namespace
 
@@ -61,21 +56,21 @@ void BusinessWidget::Listen() {
   cc->OnMoneyChanged.AddListener([this] {
     UpdateBuyButton();
     UpdateCaretakerCanBuy();
+    // What MAX buys, and so what it costs, follows the money.
+    if (cc->cMultiplierType() == MultiplierType::Max) UpdateOffer();
   });
   cc->OnMultiplierChanged.AddListener([this] {
     UpdateBuyButton();
-    UpdatePrice();
-    UpdateMultiplier();
+    UpdateOffer();
   });
   cc->OnWorldChanged.AddListener([this] {
     ResetZoneContent();
     DoReset();
   });
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   cc->OnMilestoneCalculated.AddListener([this] {
     UpdateBuyButton();
-    UpdatePrice();
-    UpdateMultiplier();
+    UpdateOffer();
     UpdateIncome();
     UpdateMilestones();
     TrySpawnVisitor(false);
@@ -124,8 +119,7 @@ void BusinessWidget::RefreshText() {
   SetText(*statusUpgradeButtonText, Texts().Main_Zone_Button_Upgrade);
   SetText(*feedButtonText, Texts().Main_Zone_Button_Feed);
   SetText(*caretakerHireText, Texts().Caretaker_Button_Hire);
-  UpdatePrice();
-  UpdateMultiplier();
+  UpdateOffer();
   UpdateIncome();
   UpdateProduction();
   UpdateMilestones();
@@ -171,15 +165,20 @@ void BusinessWidget::UpdateBuyButton() {
   }
 }
 
+void BusinessWidget::UpdateOffer() {
+  UpdatePrice();
+  UpdateMultiplier();
+}
+
 void BusinessWidget::UpdatePrice() {
   const double price = CommandBusiness::BuyBusinessPriceById(*cc, busData().id);
   if (busData().HasBought()) {
-    DollarText(*statusUpgradeButtonPriceText, upgradePriceCache_, price, kSuffixSize);
+    DollarText(*statusUpgradeButtonPriceText, upgradePriceCache_, price, kScaleWordSize);
   } else if (price <= 0) {
     SetText(*lockedPriceText, Texts().Zone_Price_Free);
     lockedPriceCache_ = {};
   } else {
-    DollarText(*lockedPriceText, lockedPriceCache_, price, kSuffixSize);
+    DollarText(*lockedPriceText, lockedPriceCache_, price, kScaleWordSize);
   }
 }
 
@@ -194,8 +193,8 @@ void BusinessWidget::UpdateMultiplier() {
 
 void BusinessWidget::UpdateIncome() {
   const BusinessData& business = busData();
-  SetText(*statusMoneyGeneratedText,
-          IsFast() ? Dollars(business.RevenueProductionPerSecond(), "/sec") : Dollars(business.Revenue()));
+  SetText(*statusMoneyGeneratedText, IsFast() ? TwoLineDollars(business.RevenueProductionPerSecond(), "/sec")
+                                              : TwoLineDollars(business.Revenue()));
 }
 
 void BusinessWidget::UpdateProduction() {
@@ -212,7 +211,7 @@ void BusinessWidget::UpdateProduction() {
 // The dots count milestones in rounds: the one after the last dot empties them all.
 void BusinessWidget::UpdateMilestones() {
   const BusinessData& business = busData();
-  SetText(*statusMilestoneText, Format("{0}", business.levelNumber));
+  SetText(*statusMilestoneText, ToText(business.levelNumber));
   SetSlider(*statusMilestoneSlider, CommandBusiness::GetMilestoneSliderValueByBusinessId(*cc, business.id));
 
   const std::int64_t dots = std::max(0, business.businessConfig.milestone);
@@ -232,8 +231,8 @@ void BusinessWidget::CheckFeedStatus() {
   ActiveState(*feedControl, idle);
   ActiveState(*grassDimmerImage, idle);
   zoneContent->GrayIt(idle);
-  SetColor(*leftTree, idle ? ZoneContent::shadowColor : kWhite);
-  SetColor(*rightTree, idle ? ZoneContent::shadowColor : kWhite);
+  SetColor(*leftTree, idle ? zoneContentShadowColor : kWhite);
+  SetColor(*rightTree, idle ? zoneContentShadowColor : kWhite);
 }
 
 void BusinessWidget::ResetZoneContent() {

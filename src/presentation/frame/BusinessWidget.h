@@ -9,11 +9,12 @@
 
 namespace fm {
 
-class BusinessWidget final : public Presenter, public ITranslatable {
+class BusinessWidget final : public TextPresenter {
  public:
   static constexpr const char* TABLE_NAME = "BusinessWidget";
   static constexpr int maxVisitor = 10;
   static constexpr float visitorSpawnChance = 0.2f;
+  static constexpr Color zoneContentShadowColor = ZoneContent::shadowColor;
 
   void Init(CommandController& controller, int idx);
   // Redraws everything, and places the visitors anew.
@@ -88,7 +89,7 @@ class BusinessWidget final : public Presenter, public ITranslatable {
                   backgroundRoad, grassImage, grassDimmerImage, leftTree, rightTree)
 
   Handle<ZoneContent> zoneContent;
-  // Every visitor ever made for this row; the first `visitorShown` count as being on the road.
+  // Only ever grows. The first `visitorShown` count as being on the road.
   std::vector<Handle<Visitor>> visitors;
   int visitorShown = 0;
 
@@ -99,6 +100,8 @@ class BusinessWidget final : public Presenter, public ITranslatable {
   bool IsFast() const;
   void UpdateAreas();
   void UpdateBuyButton();
+  // How many levels the buy button gives, and their price.
+  void UpdateOffer();
   void UpdateMultiplier();
   void UpdateIncome();
   void UpdateProduction();

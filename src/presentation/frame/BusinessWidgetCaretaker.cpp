@@ -10,9 +10,10 @@
 #include "presentation/frame/BusinessWidget.h"
 
 namespace fm {
-namespace {
 
 using namespace ViewUtility;
+
+namespace {
 
 struct RarityLook {
   RarityRank rarity;
@@ -32,10 +33,6 @@ const RarityLook* LookOf(const VipData* caretaker) {
   if (!caretaker) return &kNobody;
   const RarityLook* look = std::ranges::find(kRarityLooks, caretaker->rarity, &RarityLook::rarity);
   return look != std::end(kRarityLooks) ? look : nullptr;
-}
-
-bool HasEffect(const std::optional<VipPower>& power) {
-  return power && power->buffEffect != BuffType::Invalid;
 }
 
 }  // namespace
@@ -77,9 +74,9 @@ void BusinessWidget::UpdateCaretakerImageAndBoostButton() {
 
   ActiveState(*caretakerRarityImage, look->rarity == RarityRank::Legendary);
   if (caretaker) {
-    ActiveState(*caretakerPowerImages.at(0), HasEffect(caretaker->speedUpProfit));
-    ActiveState(*caretakerPowerImages.at(1), HasEffect(caretaker->profitPerCycle));
-    ActiveState(*caretakerPowerImages.at(2), HasEffect(caretaker->priceReduction));
+    ActiveState(*caretakerPowerImages.at(0), VipPower::IsValid(caretaker->speedUpProfit));
+    ActiveState(*caretakerPowerImages.at(1), VipPower::IsValid(caretaker->profitPerCycle));
+    ActiveState(*caretakerPowerImages.at(2), VipPower::IsValid(caretaker->priceReduction));
   }
   SetInteract(*caretakerBoostButton, CommandVip::CheckVipCanBeBoostedByBusinessId(*cc, busData().id));
 }

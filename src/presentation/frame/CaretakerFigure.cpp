@@ -1,7 +1,6 @@
 #include "presentation/frame/CaretakerFigure.h"
 
 #include "framework/KEP.h"
-#include "model/caretakers/VipData.h"
 
 namespace fm {
 
@@ -23,7 +22,7 @@ SkeletonView* CaretakerFigure::Show(const VipData& caretaker) {
   if (rarity == Legendary) return TakeOver(caretaker.premiumBoosterType);
 
   SkeletonView& view = rarity == Common ? *commonGraphic : rarity == Rare ? *rareGraphic : *epicGraphic;
-  caretaker.SetSkin(view, VipData::ANIMATION_DEFAULT);
+  caretaker.SetSkin(view, targetAnimation);
   return &view;
 }
 

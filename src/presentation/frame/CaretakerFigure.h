@@ -5,10 +5,9 @@
 #include "control/screen/SpineHolder.h"
 #include "engine/resources/TemplateFields.h"
 #include "engine/skeleton/SkeletonView.h"
+#include "model/caretakers/VipData.h"
 
 namespace fm {
-
-class VipData;
 
 class CaretakerFigure final : public Component {
  public:
@@ -23,7 +22,8 @@ class CaretakerFigure final : public Component {
 
   Handle<SkeletonView> commonGraphic, rareGraphic, epicGraphic;
   Handle<Node> legendaryGraphic;
-  TEMPLATE_FIELDS(commonGraphic, rareGraphic, epicGraphic, legendaryGraphic)
+  std::string targetAnimation = VipData::ANIMATION_DEFAULT;
+  TEMPLATE_FIELDS(commonGraphic, rareGraphic, epicGraphic, legendaryGraphic, targetAnimation)
 
  private:
   SkeletonView* TakeOver(BoosterType type);

@@ -9,7 +9,7 @@ namespace fm {
 
 class NoInternetPopUp;
 
-class ConnectCanvas final : public Presenter, public ITranslatable, public ConnectionScreen {
+class ConnectCanvas final : public TextPresenter, public ConnectionScreen {
  public:
   void Bind(TemplateBinder& binder) override;
   void OnAwake() override;

@@ -8,7 +8,6 @@
 #include "control/commands/CommandFrenzyMode.h"
 #include "control/commands/CommandPage.h"
 #include "engine/Engine.h"
-#include "engine/core/Numeric.h"
 #include "model/text/EnumTranslator.h"
 #include "model/text/TextUtility.h"
 #include "model/text/TranslationData.h"
@@ -24,11 +23,12 @@ void TopHud::Init(CommandController& controller) {
   ActiveState(*lastMissionRewardText, false);
   Listen();
   OnClick(*multiplierButton, [this] { cc->ClickChangeMultiplier(); });
-  OnClick(*flyingItemButton, [this] { CommandFlyingItem::ClickFlyingItem(*cc); });
-  OnClick(*mailButton, [this] { CommandPage::ClickMailButton(*cc); });
-  OnClick(*settingsButton, [this] { CommandPage::ClickSettingsButton(*cc); });
-  OnClick(*frenzyModeButton, [this] { CommandPage::ClickFrenzyModeButton(*cc); });
-  OnClick(*crystalButton, [this] { CommandPage::ClickCrystalButton(*cc); });
+  RunOnClick(*flyingItemButton, CommandFlyingItem::ClickFlyingItem);
+  RunOnClick(*mailButton, CommandPage::ClickMailButton);
+  RunOnClick(*settingsButton, CommandPage::ClickSettingsButton);
+  RunOnClick(*frenzyModeButton, CommandPage::ClickFrenzyModeButton);
+  RunOnClick(*crystalButton, CommandPage::ClickCrystalButton);
+  frenzyModeThrottler.MakeDue();
   RefreshText();
   GetNode().SetActive(true);
 }
@@ -44,9 +44,9 @@ void TopHud::Listen() {
   });
   cc->OnMissionChanged.AddListener([this] { OnMissionChanged(); });
   cc->OnCrystalChanged.AddListener([this] { OnCrystalChanged(); });
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   // The clock may have jumped, so the next step redraws the countdown.
-  cc->OnAfterLoad.AddListener([this] { frenzyModeThrottler = 1; });
+  cc->OnAfterLoad.AddListener([this] { frenzyModeThrottler.MakeDue(); });
   cc->OnAfterCleanState.AddListener([this] {
     DoUpdate();
     OnMissionChanged();
@@ -76,7 +76,7 @@ void TopHud::OnMoneyChanged() {
 }
 
 void TopHud::OnCrystalChanged() {
-  SetText(*crystalText, Format("{0}", cc->player.currentCrystal));
+  SetText(*crystalText, ToText(cc->player.currentCrystal));
 }
 
 void TopHud::OnMultiplierChanged() {
@@ -100,7 +100,7 @@ void TopHud::UpdateUpgradeAllIcons() {
     ActiveState(icon, i < businesses.size());
     if (i >= businesses.size()) continue;
     const double needed = std::max(0.0, World().mission.missionEnd() - businesses[i]->levelNumber);
-    SetText(*icon.upgradeText, Format("{0}", needed));
+    SetText(*icon.upgradeText, ToText(needed));
     icon.businessIcon->SetOverrideSprite(CommandAssets::AssetSprite_BusinessIcon(*cc, businesses[i]->id));
     ActiveState(*icon.businessIcon, needed > 0);
     ActiveState(*icon.checkmarkIcon, needed <= 0);
@@ -117,18 +117,17 @@ void TopHud::OnMissionChanged() {
 }
 
 void TopHud::UpdateFrenzyMode() {
-  frenzyModeThrottler += Engine::Get().DeltaTime();
-  if (frenzyModeThrottler < 1) return;
+  if (!frenzyModeThrottler.Advance(Engine::Get().DeltaTime())) return;
 
   // A new game draws its first window only after the bar is built. Until then, look again at every step.
   const PlayerData& player = cc->player;
-  if (player.frenzyModeClaimStartTime != 0) frenzyModeThrottler = 0;
+  if (player.frenzyModeClaimStartTime == 0) frenzyModeThrottler.MakeDue();
   const std::int64_t now = player.GetLocalServerTime();
   const bool running = player.FrenzyModeStarted();
   const std::int64_t target = running                                 ? player.frenzyMode.frenzyModeEndedAt()
                               : now < player.frenzyModeClaimStartTime ? player.frenzyModeClaimStartTime
                                                                       : player.frenzyModeClaimDeadline;
-  const std::int64_t left = std::max<std::int64_t>(0, SaturatingSubtract(target, now));
+  const std::int64_t left = SecondsUntil(target);
   ActiveState(*frenzyModeTimerImage, !player.AvailableFrenzyMode());
   ActiveState(*frenzyModeReadyMark, player.AvailableFrenzyMode());
   frenzyModeTimerImage->SetSprite(running ? frenzyModeTimerImageActiveSprite : frenzyModeTimerImageDeactiveSprite);

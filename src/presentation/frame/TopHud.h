@@ -3,11 +3,12 @@
 #pragma once
 
 #include "presentation/Presenter.h"
+#include "presentation/Throttle.h"
 #include "presentation/frame/UpgradeAllMissionIcon.h"
 
 namespace fm {
 
-class TopHud final : public Presenter, public ITranslatable {
+class TopHud final : public TextPresenter {
  public:
   // Seconds.
   static constexpr float missionRewardDuration = 1.2f;
@@ -64,8 +65,7 @@ class TopHud final : public Presenter, public ITranslatable {
 
   // Local, so that it holds when the window is resized.
   Vec2 originalRewardPosition;
-  // Seconds since the countdown was redrawn; it starts due.
-  float frenzyModeThrottler = 1;
+  Throttle frenzyModeThrottler{1};
   std::int64_t frenzyModeDurationCache = -1;
   CurrencyTuple moneyCache_;
   std::vector<RewardAnimation> rewardQueue;

@@ -1,4 +1,4 @@
-// A walker on the road in front of a zone. It strolls and pauses for ever, and answers a tap with an emoji.
+// A guest of the park, who strolls up and down past one zone and answers a tap with an emoji.
 #pragma once
 
 #include "engine/skeleton/SkeletonView.h"

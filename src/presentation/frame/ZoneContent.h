@@ -1,4 +1,4 @@
-// A business's animal on its platform. It bounces while the business produces, and is greyed while that waits for food.
+// The animal of a zone: lively while money is being made, and grey while it waits for food.
 #pragma once
 
 #include "presentation/Presenter.h"

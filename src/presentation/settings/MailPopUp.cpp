@@ -15,7 +15,7 @@ void MailPopUp::Init(CommandController& controller) {
   InitPopUp(controller, "MailPopUp");
   cc->OnMailChanged.AddListener([this] { OnMailChanged(); });
   cc->OnLanguageChanged.AddListener([this] { OnMailChanged(); });
-  OnClick(*takeAllButton, [this] { CommandMail::ClickMailTakeAll(*cc); });
+  RunOnClick(*takeAllButton, CommandMail::ClickMailTakeAll);
   CloseOnClick(*closeButton);
   OnClick(*oneMailPanel->backButton, [this] { ClickCloseOneMail(); });
   ClickCloseOneMail();

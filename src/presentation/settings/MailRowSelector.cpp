@@ -6,13 +6,14 @@
 #include "model/util/ViewUtility.h"
 
 namespace fm {
+
+using namespace ViewUtility;
+
 namespace {
 
 constexpr int kPreviewLength = 20;
 
 }  // namespace
-
-using namespace ViewUtility;
 
 void MailRowSelector::Show(CommandController& controller, int mailIndex) {
   Attach(controller);

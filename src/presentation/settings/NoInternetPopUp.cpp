@@ -12,7 +12,7 @@ using namespace ViewUtility;
 void NoInternetPopUp::Init(CommandController& controller) {
   Attach(controller);
   canvas = cc->main.connectCanvas;
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   OnClick(*retryButton, [this] {
     KEP::Trace("NoInternetPopup.RetryClicked");
     Close();

@@ -6,7 +6,7 @@
 
 namespace fm {
 
-class NoInternetPopUp final : public Presenter, public ITranslatable {
+class NoInternetPopUp final : public TextPresenter {
  public:
   void Init(CommandController& controller);
   void RefreshText() override;

@@ -11,18 +11,34 @@ using namespace ViewUtility;
 
 void SettingsPopUp::Init(CommandController& controller) {
   InitPopUp(controller, TABLE_NAME);
-  RefreshOnLanguageChange();
-  CloseOnClick(*closeButton);
-  ToggleOnClick(*musicButton, CommandSettings::ClickTurnOnOffMusic);
-  ToggleOnClick(*soundButton, CommandSettings::ClickTurnOnOffSound);
-  ToggleOnClick(*batterySaverButton, CommandSettings::ClickTurnOnOffBatterySaver);
-  ToggleOnClick(*notificationButton, CommandSettings::ClickTurnOnOffNotification);
-  OnClick(*languageButton, [this] { CommandSettings::ShowLanguagePopUp(*cc); });
+  // A load raises this too, and may have changed the switches.
+  cc->OnLanguageChanged.AddListener([this] { DoReset(); });
+  BindButtons();
+  GetNode().SetActive(false);
+  DoReset();
+}
+
+void SettingsPopUp::BindButtons() {
+  const std::pair<Button&, void (SettingsPopUp::*)()> handlers[] = {
+      {*musicButton, &SettingsPopUp::ClickMusic},
+      {*soundButton, &SettingsPopUp::ClickSound},
+      {*batterySaverButton, &SettingsPopUp::ClickBatterySaver},
+      {*notificationButton, &SettingsPopUp::ClickNotification},
+      {*languageButton, &SettingsPopUp::ClickLanguage},
+      {*creditsButton, &SettingsPopUp::ClickCredits},
+      {*facebookConnectButton, &SettingsPopUp::ClickFacebookConnect},
+      {*privacySettingsButton, &SettingsPopUp::ClickPrivacySettings},
+      {*loadDataButton, &SettingsPopUp::ClickLoadData},
+      {*miniFacebookButton, &SettingsPopUp::ClickMiniFacebook},
+      {*miniTwitterButton, &SettingsPopUp::ClickMiniTwitter},
+      {*miniInstagramButton, &SettingsPopUp::ClickMiniInstagram},
+      {*miniQuestionMarkButton, &SettingsPopUp::ClickMiniQuestionMark},
+  };
+  for (const auto& [button, handler] : handlers) OnClick(button, std::bind_front(handler, this));
   for (const FormatChoice& choice : FormatChoices()) {
     OnClick(choice.button, [this, format = choice.format] { cc->ClickChangeCurrencyFormat(format); });
   }
-  GetNode().SetActive(false);
-  DoReset();
+  CloseOnClick(*closeButton);
 }
 
 void SettingsPopUp::Show() {
@@ -30,9 +46,20 @@ void SettingsPopUp::Show() {
   popup.Open();
 }
 
+void SettingsPopUp::DoReset() {
+  RefreshText();
+  UpdateMusicButton();
+  UpdateSoundButton();
+  UpdateBatterySaverButton();
+  UpdateNotificationButton();
+}
+
 void SettingsPopUp::RefreshText() {
   SetText(*activeLanguageText, cc->player.language);
-  UpdateSwitches();
+  UpdateMusicOnOffText();
+  UpdateSoundOnOffText();
+  UpdateBatterySaverOnOffText();
+  UpdateNotificationOnOffText();
   UpdateNumberFormatterButton();
 }
 
@@ -46,22 +73,32 @@ std::array<SettingsPopUp::FormatChoice, 4> SettingsPopUp::FormatChoices() const 
   }};
 }
 
-void SettingsPopUp::ToggleOnClick(Button& button, void (*command)(CommandController&)) {
-  OnClick(button, [this, command] {
-    command(*cc);
-    UpdateSwitches();
-  });
+void SettingsPopUp::ClickMusic() {
+  CommandSettings::ClickTurnOnOffMusic(*cc);
+  UpdateMusicButton();
+  UpdateMusicOnOffText();
 }
 
-void SettingsPopUp::UpdateSwitches() const {
-  const auto update = [this](Button& button, Label& onOffText, bool on) {
-    ShowState(button, on);
-    SetText(onOffText, on ? "ON" : "OFF");
-  };
-  update(*musicButton, *musicOnOffText, KEP::Audio()->IsAudioEnabled(AudioType::BGM));
-  update(*soundButton, *soundOnOffText, KEP::Audio()->IsAudioEnabled(AudioType::SFX));
-  update(*batterySaverButton, *batterySaverOnOffText, cc->player.batterySaver);
-  update(*notificationButton, *notificationOnOffText, cc->player.notification);
+void SettingsPopUp::ClickSound() {
+  CommandSettings::ClickTurnOnOffSound(*cc);
+  UpdateSoundButton();
+  UpdateSoundOnOffText();
+}
+
+void SettingsPopUp::ClickBatterySaver() {
+  CommandSettings::ClickTurnOnOffBatterySaver(*cc);
+  UpdateBatterySaverButton();
+  UpdateBatterySaverOnOffText();
+}
+
+void SettingsPopUp::ClickNotification() {
+  CommandSettings::ClickTurnOnOffNotification(*cc);
+  UpdateNotificationButton();
+  UpdateNotificationOnOffText();
+}
+
+void SettingsPopUp::ClickLanguage() {
+  CommandSettings::ShowLanguagePopUp(*cc);
 }
 
 void SettingsPopUp::UpdateNumberFormatterButton() const {
@@ -73,6 +110,18 @@ void SettingsPopUp::ShowState(Button& button, bool on) const {
   SetColor(*button.GetImage(), on ? onColor : offColor);
   const Node& node = button.GetNode();
   ActiveState(node.Child(node.ChildCount() - 1), on);
+}
+
+void SettingsPopUp::WriteState(Label& label, bool on) {
+  SetText(label, on ? "ON" : "OFF");
+}
+
+bool SettingsPopUp::MusicIsOn() {
+  return KEP::Audio()->IsAudioEnabled(AudioType::BGM);
+}
+
+bool SettingsPopUp::SoundIsOn() {
+  return KEP::Audio()->IsAudioEnabled(AudioType::SFX);
 }
 
 }  // namespace fm

@@ -22,7 +22,7 @@ void BoosterItemWidget::Init(CommandController& controller, int idx) {
   Attach(controller);
   _idx = idx;
   _boosterConfig = World().boosterItemConfigsShop.at(static_cast<std::size_t>(idx));
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RefreshOnLanguageChange();
   cc->OnCrystalChanged.AddListener([this] { UpdateLayout(); });
   cc->OnBoosterPurchased.AddListener([this] { CheckIsBoosterPurchasable(); });
   Spawner().powerUpShopPage->OnPageShown.AddListener([this] { UpdateLayout(); });

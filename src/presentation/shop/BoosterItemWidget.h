@@ -5,7 +5,7 @@
 
 namespace fm {
 
-class BoosterItemWidget final : public Presenter, public ITranslatable {
+class BoosterItemWidget final : public TextPresenter {
  public:
   // The tab on which a kind of booster is sold.
   static BoosterItemType GetItemTypeGeneral(BoosterItemType itemType);

@@ -7,7 +7,7 @@ namespace fm {
 
 class BuyCrystalSelector;
 
-class BuyCrystalPanel final : public Presenter, public ITranslatable {
+class BuyCrystalPanel final : public TextPresenter {
  public:
   void Init(CommandController& controller);
   // Makes the rows, once. While the store is not set up, it asks the player to sign in instead.

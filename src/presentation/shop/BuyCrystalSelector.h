@@ -7,7 +7,7 @@ namespace fm {
 
 struct IAPDataItem;
 
-class BuyCrystalSelector final : public Presenter, public ITranslatable {
+class BuyCrystalSelector final : public TextPresenter {
  public:
   // `slot` is the store's, and must hold a crystal pack.
   void Init(CommandController& controller, std::size_t slot);

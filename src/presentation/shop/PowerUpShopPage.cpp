@@ -15,8 +15,8 @@ using namespace ViewUtility;
 
 void PowerUpShopPage::Init(CommandController& controller) {
   Attach(controller);
-  OnClick(*closeButton, [this] { CommandPage::ClickPowerUpShopPage(*cc); });
-  cc->OnLanguageChanged.AddListener([this] { RefreshText(); });
+  RunOnClick(*closeButton, CommandPage::ClickPowerUpShopPage);
+  RefreshOnLanguageChange();
   cc->OnCrystalChanged.AddListener([this] { OnCrystalChanged(); });
   cc->OnMilestoneCalculated.AddListener([this] { RefreshText(); });
   OnPageShown.AddListener([this] { ShowHideBoosterItem(); });

@@ -20,7 +20,8 @@ class BusinessRowTest : public PlayTest {
   }
   void Assign(const std::shared_ptr<VipData>& caretaker, int businessId) {
     const auto& owned = World().vipList.owned;
-    CommandVip::SetVipAsManager(cc(), businessId, static_cast<int>(std::ranges::find(owned, caretaker) - owned.begin()));
+    CommandVip::SetVipAsManager(cc(), businessId,
+                                static_cast<int>(std::ranges::find(owned, caretaker) - owned.begin()));
   }
   template <class T>
   static int CountShown(const std::vector<Handle<T>>& components) {
@@ -82,6 +83,17 @@ TEST_F(BusinessRowTest, EveryMultiplierBuysWhatItsButtonSays) {
     game->Tap("Top HUD/multiplierButton");
   }
   EXPECT_EQ(game->Text("Top HUD/multiplierText"), "x1");
+}
+
+TEST_F(BusinessRowTest, TheMaxOfferGrowsAsMoneyComesIn) {
+  Start();
+  OpenZones(1);
+  while (game->Text("Top HUD/multiplierText") != "MAX") game->Tap("Top HUD/multiplierButton");
+  EXPECT_EQ(game->Text("Business Widget 0/statusMultiplierText"), "x1");
+
+  World().currentMoney = Zone().BuyBusinessPrice_ByNumber(7) * 1.001;
+  cc().OnMoneyChanged.Invoke();
+  EXPECT_EQ(game->Text("Business Widget 0/statusMultiplierText"), "x7");
 }
 
 TEST_F(BusinessRowTest, MilestonesFillTheDotsInRoundsAndDrawVisitors) {
