@@ -1,10 +1,11 @@
 # What ./play and ./test share: installing the packages and building. They source it, with $root set. All that it
 # prints goes to standard error, which leaves standard output to the game.
 
-# install_packages play|test
+# install_packages play|test|tidy: each needs the list's sections up to its own.
 install_packages() {
   local last='$' package missing=() sudo=()
   [[ $1 == play ]] && last='/^\[test\]/'
+  [[ $1 == test ]] && last='/^\[tidy\]/'
   if ! command -v dpkg-query > /dev/null; then
     echo "This is no Debian system: the packages of tools/packages.txt are taken to be installed." >&2
     return
