@@ -13,7 +13,7 @@ std::string Beside(const char* program) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
 }
 
-// The loading screen covers the whole window, and goes in the frame in which the game becomes ready. So the game is
+// Until the game is ready, the window is empty or covered by the loading screen. So the game is
 // playable when the bottom bar shows as it does in the driver.
 WatchedProgram StartGame(const SavedPark& park) {
   const Bitmap ready = park.Drive()->GetEngine().CaptureScreen();

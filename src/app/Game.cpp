@@ -29,6 +29,7 @@ namespace fm {
 namespace {
 
 constexpr PixelSize kWindowlessSize{750, 1334};
+constexpr int kUnseenFrames = 16;
 
 std::uint64_t RandomSeed() {
   std::random_device entropy;
@@ -61,6 +62,9 @@ Game::Game(const GameOptions& options)
 Game::~Game() = default;
 
 void Game::Play() {
+  // A start that is over within a few frames goes straight to the park. The title screen would only flash, and drawing
+  // it would take longer than the loading that it covers.
+  for (int frame = 0; frame < kUnseenFrames && !IsReady(); ++frame) engine_->RunFrame(Engine::kFixedStep);
   MainLoop(*engine_, *window_, *sleepWatch_, [this] { PressBack(); }).Run();
   engine_->Quit();
 }

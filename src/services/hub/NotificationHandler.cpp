@@ -5,6 +5,7 @@
 #include "framework/KEP.h"
 #include "framework/config/AppConfig.h"
 #include "framework/notifications/NotificationManager.h"
+#include "framework/save/SaveDataManager.h"
 #include "model/player/PlayerData.h"
 #include "model/text/TranslationData.h"
 #include "model/util/TimeUtility.h"
@@ -45,6 +46,8 @@ void NotificationHandler::Update(float dtSec) {
 }
 
 void NotificationHandler::ScheduleLocalNotification() {
+  // Each notification stores its id, which would be a flush of its own.
+  SaveBatch batch(*KEP::Save());
   CancelAllLocalNotification();
   PlayerData* player = main->Player();
   if (player && !player->notification) {
@@ -60,6 +63,7 @@ void NotificationHandler::ScheduleLocalNotification() {
                                        static_cast<double>(reminder.hours * TimeUtility::kSecondsPerHour));
   }
   if (player) player->frenzyMode.ScheduleNotifications(id, title);
+  batch.End();
   KEP::Notif()->ScheduleLocalNotifications();
 }
 

@@ -29,7 +29,9 @@ struct Notifications : testing::Test {
 };
 
 TEST_F(Notifications, SchedulesSixRemindersAndTheFrenzyNotice) {
+  const int flushes = game.prefs->flushCount;
   handler.ScheduleLocalNotification();
+  EXPECT_EQ(game.prefs->flushCount, flushes + 1);
   const auto& scheduled = game.Activity().notifications;
   ASSERT_EQ(scheduled.size(), 7u);
   int id = 0;
