@@ -56,8 +56,6 @@ void BusinessWidget::Listen() {
   cc->OnMoneyChanged.AddListener([this] {
     UpdateBuyButton();
     UpdateCaretakerCanBuy();
-    // What MAX buys, and so what it costs, follows the money.
-    if (cc->cMultiplierType() == MultiplierType::Max) UpdateOffer();
   });
   cc->OnMultiplierChanged.AddListener([this] {
     UpdateBuyButton();

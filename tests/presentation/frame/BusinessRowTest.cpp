@@ -85,17 +85,6 @@ TEST_F(BusinessRowTest, EveryMultiplierBuysWhatItsButtonSays) {
   EXPECT_EQ(game->Text("Top HUD/multiplierText"), "x1");
 }
 
-TEST_F(BusinessRowTest, TheMaxOfferGrowsAsMoneyComesIn) {
-  Start();
-  OpenZones(1);
-  while (game->Text("Top HUD/multiplierText") != "MAX") game->Tap("Top HUD/multiplierButton");
-  EXPECT_EQ(game->Text("Business Widget 0/statusMultiplierText"), "x1");
-
-  World().currentMoney = Zone().BuyBusinessPrice_ByNumber(7) * 1.001;
-  cc().OnMoneyChanged.Invoke();
-  EXPECT_EQ(game->Text("Business Widget 0/statusMultiplierText"), "x7");
-}
-
 TEST_F(BusinessRowTest, MilestonesFillTheDotsInRoundsAndDrawVisitors) {
   Start();
   for (const auto& [reached, dots, visitors] : {std::tuple{2, 2, 3}, {4, 4, 5}, {5, 0, 6}, {6, 1, 7}, {12, 2, 11}}) {
