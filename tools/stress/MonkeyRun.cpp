@@ -29,9 +29,10 @@ constexpr int kStretch = 100;
 constexpr int kErrandOdds = 20;
 constexpr int kSeedsPerRealVideo = 5;
 constexpr float kVideoSeconds = 3;
-// Cards, visitors and glyphs are made when first needed, so only a long run's second half is expected to be flat.
+// Cards and visitors are made when first needed. So only a park that starts full is expected to stay flat, and only
+// in the second half of a long run.
 constexpr std::size_t kStretchesToJudgeGrowth = 20;
-constexpr double kAllowedGrowth = 1.1;
+constexpr double kAllowedGrowth = 1.05;
 
 std::size_t HeapKibibytes() {
   if constexpr (kDebugBuild) {
@@ -48,13 +49,14 @@ std::size_t NodesFrom(const Node& node) {
   return count;
 }
 
-void JudgeGrowth(const char* what, std::span<const std::size_t> samples, Findings& findings) {
+void JudgeGrowth(const char* what, std::span<const std::size_t> samples, bool startedFull, Findings& findings) {
   if (samples.size() < kStretchesToJudgeGrowth) return;
   const std::size_t first = std::ranges::max(samples.first(samples.size() / 2));
   const std::size_t second = std::ranges::max(samples.subspan(samples.size() / 2));
   const std::string figure = Format("{0} at most {1} in the first half, {2} in the second", what, first, second);
   findings.figures.push_back(figure);
-  if (static_cast<double>(second) > static_cast<double>(first) * kAllowedGrowth) findings.Fault("growth: " + figure);
+  if (startedFull && static_cast<double>(second) > static_cast<double>(first) * kAllowedGrowth)
+    findings.Fault("growth: " + figure);
 }
 
 // The screens that never show are listed too, with a count of 0.
@@ -63,7 +65,8 @@ void Inspect(const WatchedGame& game, Findings& findings) {
   const auto count = [&](const Node& node) { findings.Count("seen: " + node.Name(), node.ActiveInHierarchy()); };
   const SpawnManager& screen = SpawnManager::Of(game.cc());
   const Node& location = *screen.prefabLocationTransform;
-  for (int i = 0; i < location.ChildCount(); ++i) count(location.Child(i));
+  // The first child is only the background.
+  for (int i = 1; i < location.ChildCount(); ++i) count(location.Child(i));
   count(screen.fameItemPanel->GetNode());
   count(screen.prestigePanel->GetNode());
   count(*game.GetMain().videoCanvas);
@@ -101,6 +104,8 @@ Findings RunMonkey(const std::string& dataDir, int seed, int actions) {
   };
   WatchedGame game({.dataDir = dataDir, .seed = seed, .customise = customise}, findings);
   game->Ready();
+  const PlayerWorldData& world = game.cc().World();
+  const bool startedFull = world.vipList.numberOfVip() >= world.wc->extraConfig.vipMaxCount;
   // Before a renovation takes the chance: this is what completes a finished park.
   InvestEverywhere(game);
   for (int action = 1; action <= actions; ++action) {
@@ -119,8 +124,8 @@ Findings RunMonkey(const std::string& dataDir, int seed, int actions) {
     heap.push_back(HeapKibibytes());
     nodes.push_back(NodesFrom(Engine::Get().GetScene().Root()));
   }
-  JudgeGrowth("heap KiB", heap, findings);
-  JudgeGrowth("nodes", nodes, findings);
+  JudgeGrowth("heap KiB", heap, startedFull, findings);
+  JudgeGrowth("nodes", nodes, startedFull, findings);
   game.CheckRestart();
   return findings;
 }

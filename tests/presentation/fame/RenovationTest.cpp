@@ -55,6 +55,14 @@ TEST_F(RenovationTest, TooEarlyItTellsWhatIsMissingAndFollowsTheMoney) {
   EXPECT_EQ(std::stod(game->Text("starPointYouWillValueText")), 2 * kClaim);
 }
 
+TEST_F(RenovationTest, ThePagesCountersHoldAFortune) {
+  Start();
+  cc().TriggerCrystalChanged(CrystalSource::IAP, 88'000'000);
+  cc().TriggerFamePointChanged(8.88888e44);
+  OpenPage();
+  Shot("fame_counters_full");
+}
+
 TEST_F(RenovationTest, APlainOneStartsTheParkAfresh) {
   OpenPlan();
   Shot("renovate_plan");
