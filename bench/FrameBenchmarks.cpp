@@ -15,6 +15,8 @@ namespace fm {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+// From one end of the list to the other.
+constexpr int kFramesOfAPass = 3 * kFramesPerSecond;
 
 // In both the animals, the visitors and the bars move, and the money counts up.
 enum class Motion { Idle, Scrolling };
@@ -27,14 +29,13 @@ const char* NameOf(Motion motion) {
 class Scroller final : public Component {
  public:
   void OnFrame(float seconds) override {
-    constexpr float kUnitsPerSecond = 1500;
     ScrollView& list = *GetNode().GetComponent<ScrollView>();
-    travelled_ += kUnitsPerSecond * seconds;
-    list.ScrollTo(std::abs(std::fmod(travelled_, 2 * list.MaxOffset()) - list.MaxOffset()));
+    passes_ += seconds * kFramesPerSecond / kFramesOfAPass;
+    list.ScrollTo(std::abs(std::fmod(passes_, 2.0f) - 1) * list.MaxOffset());
   }
 
  private:
-  float travelled_ = 0;
+  float passes_ = 0;
 };
 
 struct FrameCost {
@@ -102,6 +103,11 @@ void PlaceAll(const Node& node, const Rect& parentRect, const Transform& parentT
 Figures Frames(benchmark::State& state, const char* renderer, Motion motion) {
   constexpr int kFrames = 20;
   OpenPark park(renderer, motion);
+  // The first sight of each zone is FirstScroll's to measure.
+  for (int frame = 0; frame < kFramesOfAPass; ++frame) {
+    park.GetEngine().RunFrame(1.0f / kFramesPerSecond);
+    park.GetEngine().BuildDrawList();
+  }
   Samples whole, own, drawing, walking;
   for (auto _ : state) {
     FrameCost sum;
@@ -121,26 +127,53 @@ Figures Frames(benchmark::State& state, const char* renderer, Motion motion) {
           {"a frame's own work, " + scene, "ms", own.Median() * 1e3, walking.Median() * 1e3, Target::Under(0.5)}};
 }
 
-Routine QuitAfter(float seconds) {
-  co_await WaitSeconds{seconds};
-  Engine::Get().RequestQuit();
+struct Pacing {
+  double seconds = 0;
+  double processorSeconds = 0;
+  double frames = 0;
+};
+
+Routine WatchAndQuit(Pacing* pacing) {
+  Engine& engine = Engine::Get();
+  co_await NextFrame{};
+  const double wall = Now(kWallClock), processor = Now(kProcessClock);
+  const std::int64_t frame = engine.FrameCount();
+  co_await WaitSeconds{3};
+  *pacing = {Now(kWallClock) - wall, Now(kProcessClock) - processor, static_cast<double>(engine.FrameCount() - frame)};
+  engine.RequestQuit();
 }
 
 // The real main loop, at its own pace.
 Figures Pace(benchmark::State& state, const char* renderer, Motion motion) {
   OpenPark park(renderer, motion);
-  Main& main = park.GetGame().GetMain();
-  main.skipSave = true;
-  main.StartRoutine(QuitAfter(3));
-  const std::int64_t firstFrame = park.GetEngine().FrameCount();
-  double wall = 0, processor = 0;
+  Pacing pacing;
+  park.GetGame().GetMain().StartRoutine(WatchAndQuit(&pacing));
   for (auto _ : state) {
-    wall = Time(kWallClock, [&] { processor = Time(kProcessClock, [&] { park.GetGame().Play(); }); });
-    state.SetIterationTime(wall);
+    park.GetGame().Play();
+    state.SetIterationTime(pacing.seconds / pacing.frames);
   }
-  const auto frames = static_cast<double>(park.GetEngine().FrameCount() - firstFrame);
   const std::string scene = Format("{0}, {1}", NameOf(motion), renderer);
-  return {{"frame rate, " + scene, "fps", frames / wall}, {"share of a core, " + scene, "%", 100 * processor / wall}};
+  return {{"frame rate, " + scene, "fps", pacing.frames / pacing.seconds},
+          {"share of a core, " + scene, "%", 100 * pacing.processorSeconds / pacing.seconds}};
+}
+
+// A zone's pictures are rasterised when it first comes into view.
+Figures FirstScroll(benchmark::State& state) {
+  Samples longest;
+  double own = 0;
+  for (auto _ : state) {
+    OpenPark park("software", Motion::Scrolling);
+    Samples frames;
+    own = 0;
+    for (int frame = 0; frame < kFramesOfAPass; ++frame) {
+      const FrameCost cost = park.Frame();
+      frames.Add(cost.Whole());
+      own += cost.own;
+    }
+    state.SetIterationTime(longest.Add(frames.Largest()));
+  }
+  return {{"longest frame of the first scroll", "ms", longest.Median() * 1e3, 1e3 / kFramesPerSecond},
+          {"a frame's own work in the first scroll", "ms", own / kFramesOfAPass * 1e3}};
 }
 
 struct Opening {
@@ -188,6 +221,7 @@ void AddFrameBenchmarks(Suite& suite) {
       suite.Add("Pace/" + name, 1, [=](benchmark::State& state) { return Pace(state, renderer, motion); });
     }
   }
+  suite.Add("FirstScroll", 1, FirstScroll);
   for (const Opening& opening : kOpenings) {
     suite.Add(Format("FirstOpening/{0}", opening.name), 1,
               [&opening](benchmark::State& state) { return FirstOpening(state, opening); });

@@ -52,19 +52,24 @@ GlyphImage CropToInk(const SDL_Surface& surface, SDL_Point pen) {
   return image;
 }
 
+using Font = Owned<TTF_Font, TTF_CloseFont>;
+
+Font OpenFont(const char* file) {
+  Font font(TTF_OpenFont(file, kMeasuringSize));
+  if (!font) throw FatalError(std::string("the font ") + file + " cannot be read");
+  TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+  return font;
+}
+
 class Typeface {
  public:
-  explicit Typeface(const char* file) : font_(TTF_OpenFont(file, kMeasuringSize)) {
-    if (!font_) throw FatalError(std::string("the font ") + file + " cannot be read");
-    TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
-  }
+  explicit Typeface(const char* file) : font_(OpenFont(file)), measuring_(OpenFont(file)) {}
 
   bool Has(char32_t character) const { return TTF_GlyphIsProvided32(font_.get(), character); }
 
   int Advance(char32_t character) {
-    SetSize(kMeasuringSize);
     int advance = 0;
-    TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(measuring_.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
     return advance;
   }
 
@@ -93,15 +98,17 @@ class Typeface {
 
   // Between two bars, so that ink which overhangs the text's ends does not count.
   int Width(const std::u32string& text) {
-    SetSize(kMeasuringSize);
-    int width = 0;
-    TTF_SizeUTF8(font_.get(), ToUtf8(U"|" + text + U"|").c_str(), &width, nullptr);
-    return width;
+    const auto [entry, isNew] = widths_.try_emplace(text);
+    if (isNew) TTF_SizeUTF8(measuring_.get(), ToUtf8(U"|" + text + U"|").c_str(), &entry->second, nullptr);
+    return entry->second;
   }
 
   TtfLibrary library_;
-  Owned<TTF_Font, TTF_CloseFont> font_;
+  Font font_;
   int size_ = kMeasuringSize;
+  // A font forgets its glyphs whenever its size changes, so measuring has one of its own.
+  Font measuring_;
+  std::unordered_map<std::u32string, int> widths_;
 };
 
 class TtfFonts final : public Fonts {
