@@ -58,9 +58,12 @@ TEST_F(MilestonesTest, ToastsOfOneBuffMergeAtTheBackOfTheQueue) {
 }
 
 TEST_F(MilestonesTest, TheToastOfEveryMilestoneAtOnceStillFits) {
-  Spawner().milestoneBuffQueue->Enqueue(1, -1, static_cast<int>(Ducks().size()));
-  for (int toast = 0; toast < 4; ++toast) {
-    game->Wait(0.3);
+  MilestoneBuffQueue& queue = *Spawner().milestoneBuffQueue;
+  for (const auto& [id, milestones] : World().milestoneDictByBusiness) {
+    queue.Enqueue(id, -1, static_cast<int>(milestones.size()));
+  }
+  for (int look = 0; look < 40; ++look) {
+    game->Wait(0.2);
     Shot("toast_merged");
   }
 }
