@@ -46,6 +46,13 @@ std::shared_ptr<Skin> Compose(const SkeletonData& data, const std::string& name,
   return outfit;
 }
 
+// Composed outfits follow the figure's own skins. Nearly every hire brings a new one, so they cannot all be kept.
+void DropUnwornOutfits(SkeletonData& data) {
+  const auto outfits = data.skins.begin() + std::min<std::ptrdiff_t>(VipData::kLastSkin + 1, std::ssize(data.skins));
+  const auto isUnworn = [](const std::shared_ptr<Skin>& outfit) { return outfit.use_count() == 1; };
+  data.skins.erase(std::remove_if(outfits, data.skins.end(), isUnworn), data.skins.end());
+}
+
 void Wear(SkeletonView& view, std::shared_ptr<Skin> skin, std::string_view animation) {
   if (view.GetSkin() == skin) return;
   view.ClearTracks();
@@ -149,7 +156,10 @@ void VipData::SetSkin(SkeletonView& view, std::string_view animation) const {
   SkeletonData& data = view.Data();
   const std::string skinName = SkinName();
   std::shared_ptr<Skin> skin = data.FindSkin(skinName);
-  if (!skin) skin = data.skins.emplace_back(Compose(data, skinName, skinIndex));
+  if (!skin) {
+    DropUnwornOutfits(data);
+    skin = data.skins.emplace_back(Compose(data, skinName, skinIndex));
+  }
   Wear(view, std::move(skin), animation);
 }
 

@@ -172,6 +172,10 @@ TEST_F(VipListTest, AnOutfitIsComposedOnceFromTheSkinsOfItsSlots) {
   EXPECT_EQ(view.GetSkin(), data->skins.at(list.owned[0]->specialSkin));
   vip->SetSkin(view, "");
   EXPECT_EQ(data->skins.size(), 7u);
+
+  // Only the one being taken off outlasts its wearer.
+  for (int i = 0; i < 10; ++i) Hire(kNoBusiness, Rare)->SetSkin(view, "");
+  EXPECT_EQ(data->skins.size(), 8u);
 }
 
 }  // namespace
