@@ -66,15 +66,15 @@ void Suite::Add(const std::string& name, int iterations, std::function<Figures(b
 
 void Suite::PrintTable() const {
   Figures figures = figures_;
-  const auto untargeted = std::ranges::stable_partition(
-      figures, [](const Figure& figure) { return figure.target.kind != Target::Kind::None; });
+  const auto untargeted = std::stable_partition(
+      figures.begin(), figures.end(), [](const Figure& figure) { return figure.target.kind != Target::Kind::None; });
 
   std::printf("\n");
   PrintRow({"Without a target", "measured", "floor", "ratio"});
-  std::ranges::for_each(untargeted, PrintFigure);
+  std::for_each(untargeted, figures.end(), PrintFigure);
   std::printf("\n");
   PrintRow({"With a target", "measured", "floor", "ratio", "target"});
-  std::for_each(figures.begin(), untargeted.begin(), PrintFigure);
+  std::for_each(figures.begin(), untargeted, PrintFigure);
   if (double load = 0; getloadavg(&load, 1) == 1) std::printf("\nLoad average over the last minute: %.1f\n", load);
 }
 

@@ -48,7 +48,7 @@ class WatchedProgram::Screen {
     int alike = 0;
     for (int pixel = 0; pixel < picture.width * kRows; ++pixel) {
       const auto shown = static_cast<int>(XGetPixel(image, pixel % picture.width, pixel / picture.width));
-      const std::uint8_t* wanted = &picture.pixels[(top * picture.width + pixel) * 4];
+      const std::uint8_t* wanted = &picture.pixels[static_cast<std::size_t>(top * picture.width + pixel) * 4];
       const auto near = [&](int channel) {
         return std::abs((shown >> (16 - 8 * channel) & 255) - wanted[channel]) <= kTolerance;
       };

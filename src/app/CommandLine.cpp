@@ -23,20 +23,27 @@ PixelSize ParseSize(const std::string& text) {
   return size;
 }
 
-void Complain(const CLI::App& program, std::string_view text) {
-  std::cerr << program.get_name() << ": " << text << '\n';
+// A script's unset variable must not send it to the player's own save, or to the sandbox.
+std::string RefuseEmpty(const std::string& path) {
+  return path.empty() ? "the path is empty" : "";
+}
+
+void Complain(std::string_view programName, std::string_view text) {
+  std::cerr << programName << ": " << text << '\n';
 }
 
 }  // namespace
 
 void AddGameOptions(CLI::App& program, GameOptions& options) {
   program.add_option("--data-dir", options.dataDir, "The saved game's folder; $XDG_DATA_HOME/fallowmere by default")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(RefuseEmpty);
   const auto setSize = [&options](const std::string& text) { options.size = ParseSize(text); };
   program.add_option_function<std::string>("--size", setSize, "The screen's size, such as 450x800")->type_name("WxH");
   program
       .add_option("--settings", options.settingsFile, "A JSON file with the backend's address and the services' keys")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(RefuseEmpty);
   program.set_version_flag("--version", program.get_name() + " " + Game::Version());
 }
 
@@ -45,7 +52,7 @@ int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int
     program.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     if (error.get_exit_code() == 0) return program.exit(error);
-    Complain(program, std::string(error.what()) + " (see --help)");
+    Complain(program.get_name(), std::string(error.what()) + " (see --help)");
     return kUsageStatus;
   }
 
@@ -53,14 +60,14 @@ int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int
   std::signal(SIGXFSZ, SIG_IGN);
   // The release build prints no log, but a save that is damaged or cannot be written must not pass in silence.
   const LogHook printErrors([&program](LogLevel level, std::string_view text) {
-    if (!kDebugBuild && level == LogLevel::Error) Complain(program, text);
+    if (!kDebugBuild && level == LogLevel::Error) Complain(program.get_name(), text);
   });
-  try {
-    return body();
-  } catch (const FatalError& error) {
-    Complain(program, error.what());
-    return 1;
-  }
+  return body();
+}
+
+int ReportFailure(std::string_view programName, const std::exception& error) {
+  Complain(programName, error.what());
+  return 1;
 }
 
 }  // namespace fm

@@ -1,7 +1,9 @@
 // What the game and the driver share as programs: their common options, and how they fail.
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <string_view>
 
 namespace CLI {
 class App;
@@ -14,7 +16,10 @@ struct GameOptions;
 // --data-dir, --size, --settings and --version.
 void AddGameOptions(CLI::App& program, GameOptions& options);
 
-// Parses the arguments and runs `body`, whose result is the exit status. A failure is one line on standard error.
+// Parses the arguments and runs `body`, whose result is the exit status. Bad arguments are one line on standard error.
 int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int()>& body);
+
+// For whatever reaches `main`: says it in one line on standard error, and answers the exit status.
+int ReportFailure(std::string_view programName, const std::exception& error);
 
 }  // namespace fm

@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App program("Fallowmere, an idle animal-park game.", "fallowmere");
   fm::GameOptions options;
   fm::AddGameOptions(program, options);
@@ -11,4 +11,6 @@ int main(int argc, char** argv) {
     fm::Game(options).Play();
     return 0;
   });
+} catch (const std::exception& error) {
+  return fm::ReportFailure("fallowmere", error);
 }

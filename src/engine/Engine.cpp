@@ -86,7 +86,7 @@ RandomSource& Engine::SharedRandom() const {
 
 void Engine::FitScreen() {
   const PixelSize output = platform_.graphics->OutputSize();
-  const Vec2 window{static_cast<float>(std::max(output.width, 1)), static_cast<float>(std::max(output.height, 1))};
+  const Vec2 window = Vec2::FromInts(std::max(output.width, 1), std::max(output.height, 1));
   const float width = std::clamp(std::round(window.y * options_.maxAspect), 1.0f, window.x);
   const float left = std::floor((window.x - width) / 2);
   const Vec2 before = ScreenSize();

@@ -12,7 +12,7 @@ class Clock;
 
 class EventLog {
  public:
-  static constexpr std::size_t kMaxBytes = 256 * 1024;
+  static constexpr std::size_t kMaxBytes = std::size_t{256} * 1024;
   static constexpr int kMaxEntryLength = 8 * 1024;
 
   EventLog(std::string path, std::shared_ptr<const Clock> clock);

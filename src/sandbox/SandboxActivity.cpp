@@ -48,7 +48,8 @@ void AnswerCloudSave(GoogleCloudSaveResponseType type, std::string data = {}) {
 // Anything but letters and digits is spelt as its code, so no name leaves the folder and no two share a file.
 std::string CloudSaveFile(std::string_view saveName) {
   std::string file = Engine::Get().Info().dataPath + "/sandbox/platform-saves/";
-  for (const unsigned char c : saveName) file += std::isalnum(c) ? std::string(1, c) : Format("_{0:D3}", c);
+  for (const unsigned char c : saveName)
+    file += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : Format("_{0:D3}", c);
   return file + ".save";
 }
 

@@ -41,7 +41,9 @@ Json OnlineConfig() {
 }
 
 GetTimeResponse GetTime(const Json&) {
-  return {.time = Dates::SortableText(Now()), .timestamp = Now()};
+  // The game takes a time of 0 for no answer, and a virtual clock may start there.
+  const std::int64_t now = std::max<std::int64_t>(Now(), 1);
+  return {.time = Dates::SortableText(now), .timestamp = now};
 }
 
 GetCloudSaveListResponse GetCloudSaveList(const GetCloudSaveListRequest& request) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -46,6 +47,26 @@ TEST(Program, RefusesBadSettingsByFileAndKey) {
   }
 }
 
+TEST(Program, DoesNotTakeAnEmptyPathForTheDefault) {
+  TempFolder folder;
+  for (const char* option : {"--data-dir", "--settings"}) {
+    ChildProcess driver({"env", "XDG_DATA_HOME=" + folder.Path(), Program("fallowmere-drive"), option, "", "-"});
+    EXPECT_EQ(driver.Wait(), 2) << option;
+  }
+  EXPECT_FALSE(Files::Exists(folder.Path() + "/fallowmere"));
+}
+
+TEST(Program, TheDriverStartsAtClockZeroAndWritesThroughALink) {
+  TempFolder folder;
+  const std::string link = folder.Path() + "/link.png";
+  ASSERT_EQ(symlink("target.png", link.c_str()), 0);
+  ChildProcess driver(
+      {Program("fallowmere-drive"), "--data-dir", folder.Path(), "--size", "90x160", "--clock", "0", "-"},
+      "ready\nshot " + link + "\n");
+  EXPECT_EQ(driver.Wait(), 0);
+  EXPECT_TRUE(Files::Exists(folder.Path() + "/target.png"));
+}
+
 TEST(Program, SaysInOneLineThatThereIsNoDisplay) {
   TempFolder folder;
   for (const char* display : {"DISPLAY=", "DISPLAY=:58999"}) {
@@ -58,9 +79,9 @@ TEST(Program, SaysInOneLineThatThereIsNoDisplay) {
 TEST(Program, OpensAWindowKeepsOthersOutAndQuitsCleanlyOnASignal) {
   const VirtualDisplay display;
   TempFolder folder;
-  for (const int signal : {SIGINT, SIGTERM}) {
-    ChildProcess game(
-        {"env", "--chdir=/", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + folder.Path(), Program("fallowmere")});
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    ChildProcess game({"env", "--chdir=/", "--default-signal=HUP", "SDL_AUDIODRIVER=dummy",
+                       "XDG_DATA_HOME=" + folder.Path(), Program("fallowmere")});
     ChildProcess search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fallowmere", "getwindowgeometry"});
     ASSERT_EQ(search.Wait(), 0) << game.Errors();
     EXPECT_TRUE(Strings::Contains(search.Output(), "506x900")) << search.Output();

@@ -132,7 +132,7 @@ void Driver::Monkey(int count) {
       // Always far enough to leave the button that it starts on, so that a drag never clicks.
       const Vec2 from = anywhere();
       if (IsDebugTool(GetEngine().GetScene().HitTest(from))) continue;
-      Swipe(from, {0, screen.y * monkey_.Float(0.2f, 0.6f) * (from.y < screen.y / 2 ? 1 : -1)});
+      Swipe(from, {0, screen.y * monkey_.Float(0.2f, 0.6f) * (from.y < screen.y / 2 ? 1.0f : -1.0f)});
     } else if (roll < 97) {
       Wait(monkey_.Float(0.1f, 5));
     } else {

@@ -68,9 +68,9 @@ struct Command {
 };
 
 void Drag(Driver& driver, Line& line) {
-  const double x = line.Number(-kMaxPixels, kMaxPixels);
-  const double y = line.Number(-kMaxPixels, kMaxPixels);
-  driver.Drag(Vec2(x, y), line.Rest());
+  const auto x = static_cast<float>(line.Number(-kMaxPixels, kMaxPixels));
+  const auto y = static_cast<float>(line.Number(-kMaxPixels, kMaxPixels));
+  driver.Drag({x, y}, line.Rest());
 }
 
 void Type(Driver& driver, Line& line) {

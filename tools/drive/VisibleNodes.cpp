@@ -76,7 +76,9 @@ std::string OneLineText(const Label& label) {
 
 std::string DescribeVisible(const Node& root) {
   std::string text;
-  Walk(root, 0, [&](const Node& node, int depth) { text += std::string(depth * 2, ' ') + Describe(node) + "\n"; });
+  Walk(root, 0, [&](const Node& node, int depth) {
+    text += std::string(static_cast<std::size_t>(depth) * 2, ' ') + Describe(node) + "\n";
+  });
   return text;
 }
 

@@ -28,7 +28,7 @@ int Drive(const GameOptions& options, std::int64_t startTime, const std::string&
 }  // namespace
 }  // namespace fm
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App program("Plays Fallowmere by a script, with no window and on a virtual clock.", "fallowmere-drive");
   fm::GameOptions options;
   std::int64_t startTime = fm::SystemClock().UtcSeconds();
@@ -40,4 +40,6 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(std::int64_t{0}, fm::kLatestClock).description(""));
   program.add_option("SCRIPT", script, "A file of commands (see docs/driver.md), or - for standard input")->required();
   return fm::RunProgram(program, argc, argv, [&] { return fm::Drive(options, startTime, script); });
+} catch (const std::exception& error) {
+  return fm::ReportFailure("fallowmere-drive", error);
 }

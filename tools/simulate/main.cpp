@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/Base.h"
 #include "model/player/PlayerWorldData.h"
 #include "model/util/RandomUtility.h"
 #include "simulate/Playthrough.h"
@@ -64,7 +63,7 @@ int Simulate(const PlayOptions& options, int days, bool diary) {
       {"first fame point, minutes", In(kMinute, sitting.firstFamePoint), 30, 90},
       {"all zones, days", In(kDay, daily.allZones), 3, 10},
       {"last milestone, days", In(kDay, daily.lastMilestone), 30, 120},
-      {"visits with nothing to buy", std::ranges::count(daily.purchases, 0), 0, 0},
+      {"visits with nothing to buy", static_cast<double>(std::ranges::count(daily.purchases, 0)), 0, 0},
       {"money earned", daily.moneyEarned, 0, RandomUtility::MAX_ALLOWED_INC},
   };
   return std::ranges::count_if(aims, Report) == std::ssize(aims) ? 0 : 1;
@@ -73,7 +72,7 @@ int Simulate(const PlayOptions& options, int days, bool diary) {
 }  // namespace
 }  // namespace fm
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App program("Plays Fallowmere with a simulated player, and reports its pace.", "fallowmere-simulate");
   fm::PlayOptions options;
   int days = 120;
@@ -83,10 +82,8 @@ int main(int argc, char** argv) {
   program.add_flag("--crystals", options.spendsCrystals, "Spends crystals on profit boosters and memento slots");
   program.add_flag("--diary", diary, "Prints a line for each day");
   CLI11_PARSE(program, argc, argv);
-  try {
-    return fm::Simulate(options, days, diary);
-  } catch (const fm::FatalError& error) {
-    std::fprintf(stderr, "%s: %s\n", program.get_name().c_str(), error.what());
-    return 1;
-  }
+  return fm::Simulate(options, days, diary);
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "fallowmere-simulate: %s\n", error.what());
+  return 1;
 }

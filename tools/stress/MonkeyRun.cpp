@@ -20,6 +20,7 @@
 #include "stress/Errands.h"
 #include "stress/WatchedGame.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own function, which GCC has no header for.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace fm {

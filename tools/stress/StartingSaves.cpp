@@ -7,6 +7,7 @@
 #include "control/commands/CommandBusiness.h"
 #include "control/commands/CommandVip.h"
 #include "drive/FullPark.h"
+#include "engine/core/Numeric.h"
 #include "stress/WatchedGame.h"
 
 namespace fm {
@@ -25,7 +26,7 @@ void ArrangeEarlyPark(CommandController& cc) {
 }
 
 void ArrangeFinishedPark(CommandController& cc) {
-  ArrangeFullPark(cc, cc.World().MilestonesByBusinessId(0).back().unlockCount - 1);
+  ArrangeFullPark(cc, SaturatingCast<int>(cc.World().MilestonesByBusinessId(0).back().unlockCount) - 1);
 }
 
 }  // namespace

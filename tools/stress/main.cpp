@@ -62,7 +62,7 @@ CLI::App& AddRun(CLI::App& program, const char* name, const char* description, J
 }  // namespace
 }  // namespace fm
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App program("Tries to break Fallowmere. docs/stress.md describes the runs.", "fallowmere-stress");
   program.require_subcommand(1);
   program.option_defaults()->always_capture_default();
@@ -84,4 +84,6 @@ int main(int argc, char** argv) {
     findings.Print(std::cout);
     return findings.faults.empty() ? 0 : 1;
   });
+} catch (const std::exception& error) {
+  return fm::ReportFailure("fallowmere-stress", error);
 }

@@ -32,8 +32,12 @@ void RegisterKit() {
   RegisterComponent<DebugSlider>("DebugSlider");
 }
 
+std::string TemplatePath(std::string_view kind) {
+  return Format("__Debug/{0}", kind);
+}
+
 Node& Clone(std::string_view kind, Node& parent, std::string_view name) {
-  return KEP::Prefab()->GetClone(Format("__Debug/{0}", kind), &parent, name);
+  return KEP::Prefab()->GetClone(TemplatePath(kind), &parent, name);
 }
 
 // Each control starts where the one before it ends, so that a tall inspector covers nothing.
@@ -89,6 +93,7 @@ void DebugPanel::Init() {
 
 template <class Control, class... Args>
 Control* DebugPanel::Create(std::string_view kind, const std::string& displayName, Args&&... args) {
+  if (!KEP::Prefab()->HasPrefab(TemplatePath(kind))) return nullptr;
   Node& clone = Clone(kind, rect(), Format("{0} {1}", kind, displayName));
   Control* control = clone.GetComponent<Control>();
   control ? control->Init(displayName, std::forward<Args>(args)...) : clone.Destroy();

@@ -21,7 +21,7 @@ NAMED_ENUM(InputType, General, AlphaNumeric, Number, Decimal);
 
 class KEPDebugPanel {
  public:
-  // Each answers none when the control's template lacks its component.
+  // Each answers none when the control's template is missing, or lacks its component.
   virtual DebugSlider* AddSlider(const std::string& displayName, std::function<float()> getter,
                                  std::function<void(float)> setter, float minValue, float maxValue,
                                  const std::string& tabName) = 0;

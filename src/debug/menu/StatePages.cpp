@@ -45,9 +45,8 @@ class DebugTutorial final : public TesterPage {
   static constexpr const char* TABLE_NAME = "TUTORIAL";
 
   explicit DebugTutorial(DebugManager& manager) : TesterPage(manager, TABLE_NAME) {
-    AddDropdown("Select Tutorial", Util::ToArray(Arr(), EnumName<TutorialPoint>), selectedIndex_);
-    AddButton("Cheat Trigger Tutorial",
-              [this] { CheatTriggerTutorial(CC(), static_cast<int>(Util::SafeGet(Arr(), selectedIndex_))); });
+    AddDropdown("Select Tutorial", ArrString(), [this](int chosen) { _idx = static_cast<int>(Arr().at(chosen)); });
+    AddCommand("Cheat Trigger Tutorial", CheatTriggerTutorial, std::ref(_idx));
     AddCommand("Cheat Clear Tutorial Flags", CheatSetTutorialFlags, CommandTutorial::kNotShown);
     AddCommand("Cheat Mark As Completed All Tutorial Flags", CheatSetTutorialFlags, CommandTutorial::kDone);
     AddInspector("Popup State", [this] { return CommandTutorial::CheatPopupState(CC()); });
@@ -55,8 +54,9 @@ class DebugTutorial final : public TesterPage {
 
  private:
   static std::vector<TutorialPoint> Arr() { return EnumValues<TutorialPoint>(); }
+  static std::vector<std::string> ArrString() { return Util::ToArray(Arr(), EnumName<TutorialPoint>); }
 
-  int selectedIndex_ = 0;
+  int _idx = 0;
 };
 
 class DebugSettings final : public TesterPage {

@@ -53,8 +53,12 @@ void TesterPage::AddInput(const std::string& label, std::int64_t& field, Unreada
 }
 
 DebugDropdown* TesterPage::AddDropdown(const std::string& label, std::vector<std::string> options, int& index) {
-  const auto choose = [&index](int chosen) { index = chosen; };
-  return KEP::Debug()->AddDropdown(label, choose, std::move(options), 0, tabName_);
+  return AddDropdown(label, std::move(options), [&index](int chosen) { index = chosen; });
+}
+
+DebugDropdown* TesterPage::AddDropdown(const std::string& label, std::vector<std::string> options,
+                                       std::function<void(int)> choose) {
+  return KEP::Debug()->AddDropdown(label, std::move(choose), std::move(options), 0, tabName_);
 }
 
 void TesterPage::AddInspector(const std::string& label, std::function<std::string()> getter) {

@@ -38,6 +38,8 @@ class TesterPage {
   void AddInput(const std::string& label, int& field, Unreadable unreadable = Unreadable::LogAndKeep);
   void AddInput(const std::string& label, std::int64_t& field, Unreadable unreadable = Unreadable::LogAndKeep);
   DebugDropdown* AddDropdown(const std::string& label, std::vector<std::string> options, int& index);
+  DebugDropdown* AddDropdown(const std::string& label, std::vector<std::string> options,
+                             std::function<void(int)> choose);
   void AddInspector(const std::string& label, std::function<std::string()> getter);
 
  private:

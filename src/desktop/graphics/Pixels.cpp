@@ -32,7 +32,8 @@ void WritePixels(const Bitmap& bitmap, Pixel* target, int targetWidth) {
 
 bool FitsInto(PixelSize size, int x, int y, const Bitmap& bitmap) {
   return x >= 0 && y >= 0 && bitmap.width > 0 && bitmap.height > 0 && bitmap.width <= size.width - x &&
-         bitmap.height <= size.height - y && std::ssize(bitmap.pixels) == bitmap.width * bitmap.height * 4;
+         bitmap.height <= size.height - y &&
+         std::ssize(bitmap.pixels) == std::ptrdiff_t{bitmap.width} * bitmap.height * 4;
 }
 
 void FreeSurface(SDL_Surface* surface) {
@@ -46,9 +47,9 @@ std::optional<Bitmap> ToBitmap(SDL_Surface& surface) {
   if (!rgba) return std::nullopt;
   Bitmap bitmap{rgba->w, rgba->h};
   bitmap.pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  for (int y = 0; y < rgba->h; ++y) {
+  for (std::ptrdiff_t y = 0; y < rgba->h; ++y) {
     const std::uint8_t* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    bitmap.pixels.insert(bitmap.pixels.end(), row, row + rgba->w * 4);
+    bitmap.pixels.insert(bitmap.pixels.end(), row, row + std::ptrdiff_t{rgba->w} * 4);
   }
   return bitmap;
 }

@@ -35,7 +35,7 @@ Lanes DivideBy255(Lanes lanes) {
 }
 
 Pixel Tinted(Pixel pixel, Pixel tint) {
-  const auto product = [&](int shift) { return Lanes{(pixel >> shift & 255) * (tint >> shift & 255)}; };
+  const auto product = [&](int shift) { return Lanes{pixel >> shift & 255} * (tint >> shift & 255); };
   return Gather(DivideBy255(product(0) | product(16) << 16 | product(8) << 32 | product(24) << 48));
 }
 
@@ -101,8 +101,8 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
   for (; pixel != end; ++pixel, at.x += step.x, at.y += step.y) {
     if constexpr (!kLevel) rows = Neighbours(at.y, height);
     const Neighbours columns(at.x, width);
-    const Pixel* upper = texels + rows.first * width;
-    const Pixel* lower = texels + rows.second * width;
+    const Pixel* upper = texels + std::ptrdiff_t{rows.first} * width;
+    const Pixel* lower = texels + std::ptrdiff_t{rows.second} * width;
     const Pixel a = upper[columns.first], b = upper[columns.second];
     const Pixel c = lower[columns.first], d = lower[columns.second];
     Pixel color = a;
@@ -151,7 +151,7 @@ void DrawQuad(const Quad& quad, const PixelBox& area, Pixel* target, int targetW
 
   const bool upright = quad.placement.xAxis.y == 0 && quad.placement.yAxis.x == 0;
   const auto* texture = static_cast<const SoftwareTexture*>(quad.texture);
-  const Vec2 texels = texture ? Vec2(texture->Size().width, texture->Size().height) : Vec2();
+  const Vec2 texels = texture ? Vec2::FromInts(texture->Size().width, texture->Size().height) : Vec2();
   const Vec2 first = quad.source.min * texels - Vec2{0.5f, 0.5f};
   const Vec2 extent = quad.source.Size() * texels;
   const TexelPoint step{ToFixed(extent.x * toUnit->xAxis.x), ToFixed(extent.y * toUnit->xAxis.y)};
@@ -167,7 +167,7 @@ void DrawQuad(const Quad& quad, const PixelBox& area, Pixel* target, int targetW
       NarrowToUnit(v, toUnit->xAxis.y, left, right);
       if (left >= right) continue;
     }
-    Pixel* row = target + y * targetWidth;
+    Pixel* row = target + std::ptrdiff_t{y} * targetWidth;
     if (!texture) {
       FillSpan(tint, row + left, row + right);
       continue;

@@ -81,7 +81,7 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   std::vector<PixelBox> changed = ChangedAreas(frame, bounds);
   for (const PixelBox& area : changed) {
     for (int y = area.top; y < area.bottom; ++y) {
-      std::fill_n(pixels_.begin() + y * size_.width + area.left, area.right - area.left, background);
+      std::fill_n(pixels_.begin() + std::ptrdiff_t{y} * size_.width + area.left, area.right - area.left, background);
     }
     for (std::size_t i = 0; i < bounds.size(); ++i) {
       if (!bounds[i].Intersection(area).IsEmpty()) DrawQuad(frame.quads[i], area, pixels_.data(), size_.width);

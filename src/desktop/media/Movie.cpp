@@ -34,6 +34,7 @@ struct Ffmpeg {
                         dlopen("libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR), RTLD_LAZY),
                         dlopen("libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR), RTLD_LAZY)};
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name being declared, not an expression.
 #define FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(#name))
   FUNCTION(av_find_best_stream);
   FUNCTION(av_frame_alloc);
@@ -159,7 +160,7 @@ class FfmpegMovie final : public Movie {
       const Frame stereo = decoded ? Resample(*decoded) : nullptr;
       if (!stereo) break;
       const auto* first = reinterpret_cast<const std::int16_t*>(stereo->data[0]);
-      samples.insert(samples.end(), first, first + stereo->nb_samples * 2);
+      samples.insert(samples.end(), first, first + std::ptrdiff_t{stereo->nb_samples} * 2);
       soundTime_ += static_cast<double>(stereo->nb_samples) / kSampleRate;
     }
     return samples;

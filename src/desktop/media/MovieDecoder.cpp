@@ -30,7 +30,7 @@ class Speaker {
 
   void Queue(std::vector<std::int16_t> samples, float volume) {
     if (!device_ || samples.empty()) return;
-    for (std::int16_t& sample : samples) sample = SaturatingCast<std::int16_t>(sample * volume);
+    for (std::int16_t& sample : samples) sample = SaturatingCast<std::int16_t>(sample * double{volume});
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
   }
 

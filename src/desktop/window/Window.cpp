@@ -38,6 +38,11 @@ bool WantsAcceleration() {
   return Files::IsFolder("/dev/dri") || Files::Exists("/dev/nvidiactl") || Files::Exists("/dev/dxg");
 }
 
+// Closing the terminal that started the game must save it too. Under nohup the game runs on.
+void QuitOnHangUp() {
+  if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
 PixelSize SizeThatFits() {
   SDL_Rect display{0, 0, kPhoneSize.width, kPhoneSize.height};
   SDL_GetDisplayUsableBounds(0, &display);
@@ -57,6 +62,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // SDL turns SIGINT and SIGTERM into a quit event, but leaves alone one that a shell has told us to ignore.
   std::signal(SIGINT, SIG_DFL);
+  QuitOnHangUp();
   if (!system_.emplace(SDL_INIT_VIDEO).Started()) {
     throw FatalError(std::string("there is no display to open a window on: ") + SDL_GetError());
   }
@@ -90,7 +96,7 @@ Vec2 Window::ToPixels(int x, int y) const {
   SDL_GetWindowSize(window_.get(), &units.width, &units.height);
   const float density =
       static_cast<float>(graphics_->OutputSize().width) / static_cast<float>(std::max(1, units.width));
-  return Vec2(x + 0.5f, y + 0.5f) * density;
+  return (Vec2::FromInts(x, y) + Vec2{0.5f, 0.5f}) * density;
 }
 
 void Window::Destroy(SDL_Window* window) {

@@ -41,8 +41,12 @@ std::optional<std::string> Read(const std::string& path) {
 }
 
 bool Write(const std::string& path, std::string_view content) {
-  const std::string draft = path + ".new";
   std::error_code error;
+  // Renaming would put a plain file in the place of a link, a pipe or a device such as /dev/null.
+  if (const fs::file_status kind = fs::symlink_status(path, error); fs::is_symlink(kind) || fs::is_other(kind)) {
+    return Put(path, content, std::ios::trunc);
+  }
+  const std::string draft = path + ".new";
   if (Put(draft, content, std::ios::trunc)) {
     fs::rename(draft, path, error);
     if (!error) return true;

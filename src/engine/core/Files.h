@@ -12,7 +12,7 @@ bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 
-// Makes missing folders, and replaces the file in one step so that a reader never sees half of it.
+// Makes missing folders, and replaces a plain file in one step so that a reader never sees half of it.
 bool Write(const std::string& path, std::string_view content);
 bool Append(const std::string& path, std::string_view content);
 bool Remove(const std::string& path);

@@ -10,6 +10,8 @@ struct Vec2 {
   float x = 0;
   float y = 0;
 
+  static constexpr Vec2 FromInts(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
   friend constexpr bool operator==(Vec2, Vec2) = default;
   friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
   friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }

@@ -21,10 +21,6 @@ Bitmap WithBorder(const Bitmap& ink) {
   return padded;
 }
 
-Vec2 ToVec2(int x, int y) {
-  return {static_cast<float>(x), static_cast<float>(y)};
-}
-
 }  // namespace
 
 const GlyphCache::Glyph& GlyphCache::Get(char32_t character, int pixelSize, int outline) {
@@ -51,9 +47,9 @@ GlyphCache::Glyph GlyphCache::Pack(const GlyphImage& image) {
   }
   pages_.back()->Update(x_, shelfTop_, bitmap);
 
-  const Vec2 size = ToVec2(bitmap.width, bitmap.height);
-  const Vec2 corner = ToVec2(x_, shelfTop_);
-  const Vec2 lowerLeft = ToVec2(image.left - 1, image.top + 1 - bitmap.height);
+  const Vec2 size = Vec2::FromInts(bitmap.width, bitmap.height);
+  const Vec2 corner = Vec2::FromInts(x_, shelfTop_);
+  const Vec2 lowerLeft = Vec2::FromInts(image.left - 1, image.top + 1 - bitmap.height);
   x_ += bitmap.width;
   shelfHeight_ = std::max(shelfHeight_, bitmap.height);
   constexpr float kTexel = 1.0f / kPageSize;

@@ -72,21 +72,21 @@ std::string WriteText(const Codec& codec, const void* value, JsonStyle style) {
   return writer.Take();
 }
 
-template <Plain T>
-void CodecOf<T>::Write(const void* value, JsonWriter& out) {
+template <class T>
+void PlainCodec<T>::Write(const void* value, JsonWriter& out) {
   if (!value) return out.Write(T());
   out.Write(*static_cast<const T*>(value));
 }
 
-template <Plain T>
-bool CodecOf<T>::Accepts(const Json& json) {
+template <class T>
+bool PlainCodec<T>::Accepts(const Json& json) {
   if constexpr (std::is_same_v<T, bool>) return json.IsBool();
   if constexpr (std::is_same_v<T, std::string>) return json.IsText();
   return std::is_same_v<T, Json> || json.IsNumber();
 }
 
-template <Plain T>
-void CodecOf<T>::Read(void* value, const Json& json) {
+template <class T>
+void PlainCodec<T>::Read(void* value, const Json& json) {
   T& field = *static_cast<T*>(value);
   if constexpr (std::is_same_v<T, Json>) {
     field = json;
@@ -104,13 +104,13 @@ void CodecOf<T>::Read(void* value, const Json& json) {
   }
 }
 
-template struct CodecOf<bool>;
-template struct CodecOf<int>;
-template struct CodecOf<std::int64_t>;
-template struct CodecOf<float>;
-template struct CodecOf<double>;
-template struct CodecOf<std::string>;
-template struct CodecOf<Json>;
+template struct PlainCodec<bool>;
+template struct PlainCodec<int>;
+template struct PlainCodec<std::int64_t>;
+template struct PlainCodec<float>;
+template struct PlainCodec<double>;
+template struct PlainCodec<std::string>;
+template struct PlainCodec<Json>;
 
 }  // namespace detail
 }  // namespace fm

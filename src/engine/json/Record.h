@@ -83,12 +83,16 @@ struct CodecOf;
 template <class T>
 concept Plain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Json>;
 
-template <Plain T>
-struct CodecOf<T> {
+// Record.cpp holds its bodies for each plain type.
+template <class T>
+struct PlainCodec {
   static void Write(const void* value, JsonWriter& out);
   static bool Accepts(const Json& json);
   static void Read(void* value, const Json& json);
 };
+
+template <Plain T>
+struct CodecOf<T> : PlainCodec<T> {};
 
 template <class T>
 inline constexpr Codec kCodec{&CodecOf<T>::Write, &CodecOf<T>::Accepts, &CodecOf<T>::Read};

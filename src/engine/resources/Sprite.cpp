@@ -46,7 +46,7 @@ std::shared_ptr<Sprite> Sprite::FromBitmap(std::string name, const Bitmap& bitma
 }
 
 void Sprite::SetBitmap(const Bitmap& bitmap) {
-  const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+  const Vec2 size = Vec2::FromInts(bitmap.width, bitmap.height);
   if (size == size_ && !rasters_.empty() && rasters_.front().texture) {
     return rasters_.front().texture->Update(0, 0, bitmap);
   }

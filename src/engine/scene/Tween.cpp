@@ -58,10 +58,6 @@ Tween OneAxis(Node& node, Getter get, Setter set, float Vec2::*axis, float to, f
 
 }  // namespace
 
-Tween MoveWorld(Node& node, Vec2 to, float seconds) {
-  return BothAxes(node, &Node::WorldPosition, &Node::SetWorldPosition, to, seconds);
-}
-
 Tween MoveLocal(Node& node, Vec2 to, float seconds) {
   return BothAxes(node, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
 }
@@ -104,20 +100,12 @@ Tween Fade(Graphic& graphic, float alpha, float seconds) {
   });
 }
 
-Tween Progress(Node& owner, float seconds, std::function<void(float)> apply) {
-  return Runner().Add(owner, seconds, [apply = std::move(apply)] { return apply; });
-}
-
 Tween Delay(Node& owner, float seconds) {
   return Runner().Add(owner, seconds, {});
 }
 
 Tween Sequence(Node& owner, const std::vector<Tween>& steps) {
   return Runner().AddSequence(owner, steps);
-}
-
-void KillAll(const Node& node) {
-  Runner().KillAll(node);
 }
 
 }  // namespace Tweens

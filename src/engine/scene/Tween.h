@@ -33,7 +33,6 @@ class Tween {
   // OutQuad unless set.
   Tween SetEase(Ease ease);
   Tween SetDelay(float seconds);
-  Tween OnStart(Action callback);
   Tween OnComplete(Action callback);
 
   bool IsActive() const;
@@ -48,7 +47,6 @@ class Tween {
 
 namespace Tweens {
 
-Tween MoveWorld(Node& node, Vec2 to, float seconds);
 Tween MoveLocal(Node& node, Vec2 to, float seconds);
 Tween MoveLocalX(Node& node, float to, float seconds);
 Tween MoveLocalY(Node& node, float to, float seconds);
@@ -59,14 +57,10 @@ Tween Scale(Node& node, Vec2 to, float seconds);
 Tween ScaleY(Node& node, float to, float seconds);
 // The alpha of one image or label.
 Tween Fade(Graphic& graphic, float alpha, float seconds);
-// Calls `apply` with the eased progress, from 0 to 1.
-Tween Progress(Node& owner, float seconds, std::function<void(float)> apply);
 // Only waits.
 Tween Delay(Node& owner, float seconds);
 // Takes over tweens that were just made, and plays them one after another.
 Tween Sequence(Node& owner, const std::vector<Tween>& steps);
-
-void KillAll(const Node& node);
 
 }  // namespace Tweens
 

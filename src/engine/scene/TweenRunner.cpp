@@ -16,7 +16,6 @@ struct detail::TweenState {
   Ease ease = Ease::OutQuad;
   float delay = 0;
   float elapsed = 0;
-  Action onStart;
   Action onComplete;
   bool inSequence = false;
   bool started = false;
@@ -30,10 +29,7 @@ struct detail::TweenState {
     delay -= waited;
     seconds -= waited;
     if (delay > 0) return 0;
-    if (!std::exchange(started, true)) {
-      if (onStart) onStart();
-      if (begin) apply = begin();
-    }
+    if (!std::exchange(started, true) && begin) apply = begin();
 
     for (const auto& step : steps) {
       if (ended) return 0;
@@ -58,11 +54,6 @@ Tween Tween::SetEase(Ease ease) {
 
 Tween Tween::SetDelay(float seconds) {
   if (const auto state = state_.lock()) state->delay = std::max(0.0f, seconds);
-  return *this;
-}
-
-Tween Tween::OnStart(Action callback) {
-  if (IsActive()) state_.lock()->onStart = std::move(callback);
   return *this;
 }
 
@@ -94,12 +85,6 @@ Tween TweenRunner::AddSequence(Node& owner, const std::vector<Tween>& steps) {
     }
   }
   return sequence;
-}
-
-void TweenRunner::KillAll(const Node& owner) {
-  for (const auto& tween : running_) {
-    if (tween->owner.Get() == &owner) tween->ended = true;
-  }
 }
 
 void TweenRunner::Step(float seconds) {

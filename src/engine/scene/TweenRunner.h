@@ -12,7 +12,6 @@ class TweenRunner {
   // `begin` runs when the tween starts. It notes the starting value, and answers what applies the eased progress.
   Tween Add(Node& owner, float seconds, std::function<Apply()> begin);
   Tween AddSequence(Node& owner, const std::vector<Tween>& steps);
-  void KillAll(const Node& owner);
   void Step(float seconds);
   void Clear() { running_.clear(); }
 

@@ -15,8 +15,6 @@ class Canvas final : public Component {
   // 0 makes the reference width fit the screen, 1 the reference height.
   float MatchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float match);
-  // Pixels per canvas unit.
-  float ScaleFactor() const { return GetNode().LocalScale().x; }
 
   void OnAwake() override { Fit(); }
   // Covers the screen as it is now.

@@ -14,7 +14,6 @@ class Image final : public Graphic {
   const SpritePtr& GetSprite() const { return sprite_; }
   void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
   // Shown in place of the sprite for as long as it is set.
-  const SpritePtr& OverrideSprite() const { return override_; }
   void SetOverrideSprite(SpritePtr sprite) { override_ = std::move(sprite); }
   // For a button's pressed and disabled looks, which go before both.
   void SetStateSprite(SpritePtr sprite) { state_ = std::move(sprite); }

@@ -21,6 +21,11 @@ void PrefabManager::LoadPrefab(std::string_view path) {
   }
 }
 
+bool PrefabManager::HasPrefab(std::string_view path) {
+  LoadPrefab(path);
+  return prefabList.Contains(path);
+}
+
 TemplatePtr PrefabManager::GetPrefab(std::string_view path) {
   LoadPrefab(path);
   const TemplatePtr* prefab = prefabList.Find(path);

@@ -17,6 +17,7 @@ class PrefabManager {
 
   // Passes over a path that has no template.
   void LoadPrefab(std::string_view path);
+  bool HasPrefab(std::string_view path);
   // For these two, a path that has no template is a FatalError.
   std::shared_ptr<Template> GetPrefab(std::string_view path);
   // With an empty name, the copy keeps the template's.

@@ -19,10 +19,10 @@ Vec2 FitToScreen(Vec2 video) {
   const auto width = SaturatingCast<std::int64_t>(video.x);
   const auto height = SaturatingCast<std::int64_t>(video.y);
   if (width <= 0 || height <= 0) return {kScreenWidth, kScreenHeight};
-  if (video.x / kScreenWidth < video.y / kScreenHeight) {
-    return {static_cast<float>(width * kScreenHeight / height), kScreenHeight};
-  }
-  return {kScreenWidth, static_cast<float>(height * kScreenWidth / width)};
+  const bool narrow = video.x / kScreenWidth < video.y / kScreenHeight;
+  const std::int64_t fittedWidth = narrow ? width * kScreenHeight / height : kScreenWidth;
+  const std::int64_t fittedHeight = narrow ? kScreenHeight : height * kScreenWidth / width;
+  return {static_cast<float>(fittedWidth), static_cast<float>(fittedHeight)};
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using namespace ViewUtility;
 
 void FameItemPanel::Init(CommandController& controller) {
   Attach(controller);
-  OnClick(*CraftButton, [this] { Draw(); });
+  OnClick(*CraftButton, [this] { DrawMemento(); });
   OnClick(*RerollButton, [this] { Redraw(); });
   OnClick(*UnlockSlotButton, [this] { UnlockNextSlot(); });
   cc->OnFamePointChanged.AddListener([this] { RefreshCraftButton(); });
@@ -134,7 +134,7 @@ void FameItemPanel::UpdateSelectionInformation(int idx) {
   cell.SetSelected(true);
 }
 
-void FameItemPanel::Draw() {
+void FameItemPanel::DrawMemento() {
   const int slot = World().fameItemList.FindNextSlot();
   const auto keep = [this] { CommandFameItemPoint::ReplaceFameItem(*cc, true); };
   Spawner().fameItemRerollOfferPopUp->Show(slot, CommandFameItemPoint::ClickCraftFameItem(*cc, slot, keep));

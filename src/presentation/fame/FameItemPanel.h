@@ -39,7 +39,7 @@ class FameItemPanel final : public TextPresenter {
  private:
   // None for a slot that is empty or not open.
   const FameItemData* MementoIn(int slot) const;
-  void Draw();
+  void DrawMemento();
   void Redraw();
   void RefreshGrid();
   void LayOutGrid();
