@@ -144,6 +144,22 @@ Figures Saving(benchmark::State& state) {
           {"  against one write and fsync", "ms", save, syncing.Median() * 1e3, Target::TimesFloor(3)}};
 }
 
+// The player record alone, as it is flushed every 30 seconds of play. It runs inside a fixed step, and must leave
+// nearly all of that frame to the rest.
+Figures PeriodicSaving(benchmark::State& state) {
+  const SavedPark park;
+  const std::unique_ptr<Driver> driver = park.Drive();
+  CommandController& cc = ControllerOf(driver->GetGame());
+  Samples saving;
+  for (auto _ : state) {
+    driver->Wait(1);
+    state.SetIterationTime(saving.Add(Time(kWallClock, [&] { CommandSaveLoad::SaveLocal(cc); })));
+  }
+  const std::size_t bytes = driver->GetEngine().Prefs().GetString(CommandSaveLoad::PLAYER_PREF_KEY).size();
+  return {{Format("the save every 30 s of play, of {0} kB", bytes / 1000), "ms", saving.Median() * 1e3, std::nullopt,
+           Target::Under(4)}};
+}
+
 // From the resume notice until the absence is reconciled.
 double ReturnAfter(Driver& driver, double seconds) {
   driver.Pause();
@@ -178,6 +194,7 @@ void AddPlayBenchmarks(Suite& suite) {
   }
   suite.Add("Buying", 121, Buying);
   suite.Add("Saving", 101, Saving);
+  suite.Add("PeriodicSaving", 101, PeriodicSaving);
   suite.Add("Returning", 51, Returning);
 }
 

@@ -42,15 +42,25 @@ void StartFrenzyMode(CommandController& cc, bool again) {
 }
 
 void StopFrenzyMode(CommandController& cc) {
-  if (!cc.player.FrenzyModeExtended()) cc.spawnManager->ShowFrenzyAgainPopUp();
+  PlayerData& player = cc.player;
+  if (!player.FrenzyModeExtended()) cc.spawnManager->ShowFrenzyAgainPopUp();
   cc.spawnManager->ShowConfetti(false);
-  cc.player.frenzyModeEnabledAt = 0;
-  cc.player.frenzyMode.ResetFrenzyState();
+  // Asked while the frenzy still runs, so that the window which gave it counts as used and cannot give another.
+  const bool windowUsed = player.frenzyMode.ResetFrenzyState();
+  player.frenzyModeEnabledAt = 0;
+  if (windowUsed) player.frenzyMode.RandomizeFrenzySchedule();
   cc.RecalculateMilestoneAndVipBuffs();
 }
 
 void RestartFrenzyMode(CommandController& cc) {
   if (cc.player.FrenzyModeStarted()) cc.spawnManager->ShowConfetti(true);
+}
+
+void DrawWindowIfMissed(CommandController& cc) {
+  PlayerData& player = cc.player;
+  // A running frenzy is ended by the top bar, which offers its extension.
+  if (player.FrenzyModeStarted() || player.CanStartFrenzyMode()) return;
+  if (player.frenzyMode.ResetFrenzyState()) player.frenzyMode.RandomizeFrenzySchedule();
 }
 
 void CheatFrenzyRemain(CommandController& cc, std::int64_t remain) {
