@@ -145,19 +145,25 @@ Figures Saving(benchmark::State& state) {
 }
 
 // The player record alone, as it is flushed every 30 seconds of play. It runs inside a fixed step, and must leave
-// nearly all of that frame to the rest.
+// nearly all of that frame to the rest. The floor is a flush of the same bytes into otherwise empty preferences.
 Figures PeriodicSaving(benchmark::State& state) {
   const SavedPark park;
   const std::unique_ptr<Driver> driver = park.Drive();
   CommandController& cc = ControllerOf(driver->GetGame());
-  Samples saving;
+  SqlitePreferences bare(park.Folder() + "/bare");
+  Samples saving, flushing;
+  std::string record;
   for (auto _ : state) {
     driver->Wait(1);
     state.SetIterationTime(saving.Add(Time(kWallClock, [&] { CommandSaveLoad::SaveLocal(cc); })));
+    record = driver->GetEngine().Prefs().GetString(CommandSaveLoad::PLAYER_PREF_KEY);
+    bare.SetString("record", record);
+    flushing.Add(Time(kWallClock, [&] {
+      if (!bare.Flush()) throw FatalError("the bare flush failed");
+    }));
   }
-  const std::size_t bytes = driver->GetEngine().Prefs().GetString(CommandSaveLoad::PLAYER_PREF_KEY).size();
-  return {{Format("the save every 30 s of play, of {0} kB", bytes / 1000), "ms", saving.Median() * 1e3, std::nullopt,
-           Target::Under(4)}};
+  return {{Format("the save every 30 s of play, of {0} kB", record.size() / 1000), "ms", saving.Median() * 1e3,
+           flushing.Median() * 1e3, Target::Under(4)}};
 }
 
 // From the resume notice until the absence is reconciled.
