@@ -45,10 +45,14 @@ void StopFrenzyMode(CommandController& cc) {
   PlayerData& player = cc.player;
   if (!player.FrenzyModeExtended()) cc.spawnManager->ShowFrenzyAgainPopUp();
   cc.spawnManager->ShowConfetti(false);
-  // Asked while the frenzy still runs, so that the window which gave it counts as used and cannot give another.
+  // The window that gave this frenzy is used up, and cannot give another. One that was drawn while the frenzy ran, as
+  // the game was left, has given nothing yet, and an extension gives no window at all.
+  const bool fromThisWindow =
+      !player.FrenzyModeExtended() && player.frenzyModeEnabledAt >= player.frenzyModeClaimStartTime;
+  // Asked while the frenzy still runs, which makes it answer whether the window has been used.
   const bool windowUsed = player.frenzyMode.ResetFrenzyState();
   player.frenzyModeEnabledAt = 0;
-  if (windowUsed) player.frenzyMode.RandomizeFrenzySchedule();
+  if (windowUsed && fromThisWindow) player.frenzyMode.RandomizeFrenzySchedule();
   cc.RecalculateMilestoneAndVipBuffs();
 }
 

@@ -77,6 +77,22 @@ TEST_F(FrenzyTest, IsAwaitedStartedAndExtendedOnce) {
   EXPECT_GT(cc().player.frenzyModeClaimStartTime, cc().player.GetLocalServerTime());
 }
 
+TEST_F(FrenzyTest, AFrenzyThatEndsWhileAwayKeepsTheWindowDrawnMeanwhile) {
+  SetWindow(0, 3600);
+  game->Wait(1.1);
+  game->Tap("Top HUD/frenzyModeButton");
+  game->Tap(InPopUp("yesButton"));
+  WatchVideo();
+  game->Pause();
+  const std::int64_t next = cc().player.frenzyModeClaimStartTime;
+  ASSERT_GT(next, cc().player.GetLocalServerTime());
+  game->Wait(static_cast<double>(next - cc().player.GetLocalServerTime() + 60));
+  game->Resume();
+  game->Wait(2);
+  EXPECT_EQ(cc().player.frenzyModeClaimStartTime, next);
+  EXPECT_TRUE(cc().player.CanStartFrenzyMode());
+}
+
 TEST_F(FrenzyTest, AMissedWindowGivesWayToTheNextWhilePlaying) {
   const std::string readyNow = Format(TranslationData::X().Warning_Frenzy_NotAvailable_Button, "00:00");
   SetWindow(-7200, -3600);
