@@ -289,6 +289,7 @@ TEST_F(SaveLoadTest, AGameThatIsKilledLosesAtMostHalfAMinute) {
   game.Wait(100);
   const double money = World().currentMoney;
 
+  // Ended without a quit notice, and started again at once.
   game.Restart();
   game.Start();
   EXPECT_GT(World().currentMoney, money - 30 * 5);
