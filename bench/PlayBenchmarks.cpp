@@ -144,6 +144,28 @@ Figures Saving(benchmark::State& state) {
           {"  against one write and fsync", "ms", save, syncing.Median() * 1e3, Target::TimesFloor(3)}};
 }
 
+// The player record alone, as it is flushed every 30 seconds of play. It runs inside a fixed step, and must leave
+// nearly all of that frame to the rest. The floor is a flush of the same bytes into otherwise empty preferences.
+Figures PeriodicSaving(benchmark::State& state) {
+  const SavedPark park;
+  const std::unique_ptr<Driver> driver = park.Drive();
+  CommandController& cc = ControllerOf(driver->GetGame());
+  SqlitePreferences bare(park.Folder() + "/bare");
+  Samples saving, flushing;
+  std::string record;
+  for (auto _ : state) {
+    driver->Wait(1);
+    state.SetIterationTime(saving.Add(Time(kWallClock, [&] { CommandSaveLoad::SaveLocal(cc); })));
+    record = driver->GetEngine().Prefs().GetString(CommandSaveLoad::PLAYER_PREF_KEY);
+    bare.SetString("record", record);
+    flushing.Add(Time(kWallClock, [&] {
+      if (!bare.Flush()) throw FatalError("the bare flush failed");
+    }));
+  }
+  return {{Format("the save every 30 s of play, of {0} kB", record.size() / 1000), "ms", saving.Median() * 1e3,
+           flushing.Median() * 1e3, Target::Under(4)}};
+}
+
 // From the resume notice until the absence is reconciled.
 double ReturnAfter(Driver& driver, double seconds) {
   driver.Pause();
@@ -178,6 +200,7 @@ void AddPlayBenchmarks(Suite& suite) {
   }
   suite.Add("Buying", 121, Buying);
   suite.Add("Saving", 101, Saving);
+  suite.Add("PeriodicSaving", 101, PeriodicSaving);
   suite.Add("Returning", 51, Returning);
 }
 

@@ -9,6 +9,7 @@
 #include "control/Screen.h"
 #include "control/assets/ConfigManager.h"
 #include "control/commands/CommandBusiness.h"
+#include "control/commands/CommandFrenzyMode.h"
 #include "control/commands/CommandOfflineEarning.h"
 #include "control/commands/CommandPackage.h"
 #include "control/commands/CommandTutorial.h"
@@ -80,6 +81,11 @@ void CommandController::DoUpdate(float dt) {
   screen.UpdateFlyingItem();
   UpdateJukeboxCover(dt);
   screen.UpdateMilestoneBuffQueue(dt);
+  frenzyWindowThrottler += dt;
+  if (frenzyWindowThrottler >= 1) {
+    frenzyWindowThrottler = 0;
+    CommandFrenzyMode::DrawWindowIfMissed(*this);
+  }
   screen.UpdateTopHud();
   screen.UpdateFrenzyModePopUp();
 

@@ -127,6 +127,10 @@ class CommandController final : public WorldContext {
   bool stopWorld = false;
   // An absence is still unpaid, as from a load until its reconciliation, so a save must leave its start alone.
   bool awaitingServerTime = false;
+  // The server's last time, and the engine's time when it came. Saves are stamped from these and not from the device's
+  // clock, which the player may set anywhere while the game runs.
+  std::int64_t serverTime = 0;
+  double serverTimeArrivedAt = 0;
 
  private:
   void FinishStartUp();
@@ -138,6 +142,7 @@ class CommandController final : public WorldContext {
   void UnlockSkins();
 
   float moneyChangedThrottler = 0;
+  float frenzyWindowThrottler = 0;
   bool moneyShouldForceChanged = false;
   Tween dimmerFade_;
 };

@@ -124,7 +124,18 @@ void Main::OnFrame(float seconds) {
 }
 
 void Main::OnFixedStep(float seconds) {
-  if (gameReady && commandController) commandController->DoUpdate(seconds);
+  if (!gameReady || !commandController) return;
+  // Behind the connection canvas the park stands still. The wait for the server's time is paid as time away when the
+  // time comes, and playing it as well would count it twice.
+  if (commandController->awaitingServerTime) return;
+  commandController->DoUpdate(seconds);
+
+  // A computer can end the game without pausing it first. Play is then lost only back to the last of these saves.
+  if (skipSave) return;
+  playSinceSave_ += seconds;
+  if (playSinceSave_ < kSaveEverySeconds) return;
+  playSinceSave_ = 0;
+  CommandSaveLoad::SaveLocal(*commandController);
 }
 
 void Main::OnPause(bool isPause) {

@@ -105,8 +105,12 @@ class Main final : public GameHost {
   void Pause();
   void Resume();
 
+  // Of play, between the saves that guard against being ended without notice. Each writes the player record alone.
+  static constexpr double kSaveEverySeconds = 30;
+
   std::string urlScheme;
   std::unique_ptr<TallScreenLayout> tallScreen_;
+  double playSinceSave_ = 0;
   bool failedSaveReported_ = false;
 };
 

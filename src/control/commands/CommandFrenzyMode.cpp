@@ -42,15 +42,29 @@ void StartFrenzyMode(CommandController& cc, bool again) {
 }
 
 void StopFrenzyMode(CommandController& cc) {
-  if (!cc.player.FrenzyModeExtended()) cc.spawnManager->ShowFrenzyAgainPopUp();
+  PlayerData& player = cc.player;
+  if (!player.FrenzyModeExtended()) cc.spawnManager->ShowFrenzyAgainPopUp();
   cc.spawnManager->ShowConfetti(false);
-  cc.player.frenzyModeEnabledAt = 0;
-  cc.player.frenzyMode.ResetFrenzyState();
+  // The window that gave this frenzy is used up, and cannot give another. One that was drawn while the frenzy ran, as
+  // the game was left, has given nothing yet, and an extension gives no window at all.
+  const bool fromThisWindow =
+      !player.FrenzyModeExtended() && player.frenzyModeEnabledAt >= player.frenzyModeClaimStartTime;
+  // Asked while the frenzy still runs, which makes it answer whether the window has been used.
+  const bool windowUsed = player.frenzyMode.ResetFrenzyState();
+  player.frenzyModeEnabledAt = 0;
+  if (windowUsed && fromThisWindow) player.frenzyMode.RandomizeFrenzySchedule();
   cc.RecalculateMilestoneAndVipBuffs();
 }
 
 void RestartFrenzyMode(CommandController& cc) {
   if (cc.player.FrenzyModeStarted()) cc.spawnManager->ShowConfetti(true);
+}
+
+void DrawWindowIfMissed(CommandController& cc) {
+  PlayerData& player = cc.player;
+  // A running frenzy is ended by the top bar, which offers its extension.
+  if (player.FrenzyModeStarted() || player.CanStartFrenzyMode()) return;
+  if (player.frenzyMode.ResetFrenzyState()) player.frenzyMode.RandomizeFrenzySchedule();
 }
 
 void CheatFrenzyRemain(CommandController& cc, std::int64_t remain) {

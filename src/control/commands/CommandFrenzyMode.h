@@ -16,6 +16,9 @@ void StartFrenzyMode(CommandController& cc, bool again);
 void StopFrenzyMode(CommandController& cc);
 // Brings the confetti back for a frenzy that outlasted the last run.
 void RestartFrenzyMode(CommandController& cc);
+// Once a window has passed unclaimed, grace and all, the next one is drawn, so that the countdowns have somewhere to
+// go.
+void DrawWindowIfMissed(CommandController& cc);
 
 // For the debug tools. The first two move a running frenzy; equal ends make the third draw a window.
 void CheatFrenzyRemain(CommandController& cc, std::int64_t remain);

@@ -1,6 +1,7 @@
 #include "control/commands/CommandSaveLoad.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "control/CommandController.h"
 #include "control/Main.h"
@@ -22,17 +23,25 @@ namespace fm::CommandSaveLoad {
 
 namespace {
 
-void StampSaveTime(PlayerData& player) {
+// The server's clock as it stands now: its last answer, and the time that the game has run since.
+std::int64_t ServerTimeNow(const CommandController& cc) {
+  const double since = std::round(Engine::Get().Time() - cc.serverTimeArrivedAt);
+  return SaturatingAdd(cc.serverTime, SaturatingCast<std::int64_t>(since));
+}
+
+void StampSaveTime(CommandController& cc) {
+  PlayerData& player = cc.player;
   PlayerWorldData& world = player.CurrentWorld();
-  const std::int64_t now = player.GetLocalServerTime();
+  const std::int64_t now = ServerTimeNow(cc);
   const std::int64_t played = std::max<std::int64_t>(0, SaturatingSubtract(now, world.playStartTimestamp));
   world.totalWorldPlaytime = SaturatingAdd(world.totalWorldPlaytime, played);
   // The next save counts play time from here.
   world.playStartTimestamp = now;
-  world.saveTimestamp = now;
-  player.lastTimePlayingTimestamp = now;
-  KEP::Trace("Game clock: {0}, deltaLocalServer: {1}, cheatAddTime: {2}, saveTimestamp: {3}", now,
-             player.deltaLocalServer, player.cheatAddTime, world.saveTimestamp);
+  // Never back, or the next return would pay the difference again.
+  world.saveTimestamp = std::max(world.saveTimestamp, now);
+  player.lastTimePlayingTimestamp = std::max(player.lastTimePlayingTimestamp, world.saveTimestamp);
+  KEP::Trace("Game clock: {0}, deltaLocalServer: {1}, cheatAddTime: {2}, saveTimestamp: {3}",
+             player.GetLocalServerTime(), player.deltaLocalServer, player.cheatAddTime, world.saveTimestamp);
 }
 
 // The next save replaces the text, which may be all that is left of somebody's park.
@@ -55,7 +64,11 @@ void ReadStoredPlayer(CommandController& cc) {
 
   const bool looksLikeJson = text.starts_with('{');
   KEP::Trace(looksLikeJson ? "loading: {0}" : "not started with json valid sign: {0}", text);
-  if (!looksLikeJson || !cc.player.Load(text)) SetAside(cc, text);
+  if (!looksLikeJson || !cc.player.Load(text)) return SetAside(cc, text);
+
+  // Every save writes both. A save time that has lost a digit, or is gone, must not bring decades of time away.
+  PlayerWorldData& world = cc.World();
+  world.saveTimestamp = std::max(world.saveTimestamp, cc.player.lastTimePlayingTimestamp);
 }
 
 // The allowance lasts for a day from its refill, not to the end of a calendar day.
@@ -74,24 +87,24 @@ std::int64_t AdoptServerTime(CommandController& cc, std::int64_t serverTime) {
     world.saveTimestamp = serverTime;
   }
   player.deltaLocalServer = SaturatingSubtract(serverTime, TimeUtility::GetEpochFromCurrentDateTime());
+  cc.serverTime = serverTime;
+  cc.serverTimeArrivedAt = Engine::Get().Time();
   RefillAdvertsIfDue(player, serverTime);
-  player.lastTimePlayingTimestamp = serverTime;
+  player.lastTimePlayingTimestamp = std::max(player.lastTimePlayingTimestamp, serverTime);
   world.playStartTimestamp = serverTime;
 
+  // A time before the save pays nothing, and the save time stays, so that it is not paid when the clock comes back.
   const std::int64_t away = CommandOfflineEarning::CalculateOfflineTime(cc, world.saveTimestamp, serverTime);
   KEP::Trace("Saved at: {0}, server time: {1}, offlineTime: {2}, realOffline: {3}", world.saveTimestamp, serverTime,
              world.offlineTime, away);
-  world.saveTimestamp = serverTime;
+  world.saveTimestamp = std::max(world.saveTimestamp, serverTime);
   return away;
 }
 
 void Reconcile(CommandController& cc, std::int64_t serverTime) {
   // The answer to an earlier resume can come in after that to a later one. Its time is from before the absence between
   // them, and going back to it would pay that absence again.
-  if (!cc.awaitingServerTime) {
-    serverTime =
-        std::max(serverTime, SaturatingAdd(TimeUtility::GetEpochFromCurrentDateTime(), cc.player.deltaLocalServer));
-  }
+  if (!cc.awaitingServerTime) serverTime = std::max(serverTime, ServerTimeNow(cc));
   const std::int64_t away = AdoptServerTime(cc, serverTime);
   cc.awaitingServerTime = false;
   cc.configManager.LoadTranslation(cc.player.language);
@@ -122,7 +135,7 @@ void Reconcile(CommandController& cc, std::int64_t serverTime) {
 
 void SaveLocal(CommandController& cc) {
   KEP::Trace("CommandController.SaveLocal started");
-  if (!cc.awaitingServerTime) StampSaveTime(cc.player);
+  if (!cc.awaitingServerTime) StampSaveTime(cc);
 
   const std::string json = ToJson(cc.player);
   PreferencesUtility::SaveString(PLAYER_PREF_KEY, json);

@@ -13,8 +13,8 @@ namespace fm {
 
 struct GetTimeResponse {
   std::string time;
-  // Seconds since 1970.
-  std::int64_t timestamp = 0;
+  // Whole seconds since 1970. Kept as it came, so that a fraction or a number out of range can be refused.
+  Json timestamp;
   RECORD_FIELDS(time, timestamp)
 };
 

@@ -1,5 +1,7 @@
 #include "services/net/OnlineManager.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/core/RunLocal.h"
 #include "engine/platform/Device.h"
@@ -92,9 +94,12 @@ void OnlineManager::CallAPIWithType(Service type, std::string request, Handler o
 
 void OnlineManager::ServerGetTime(OnServerGetTimeFinished callback) {
   CallAPIWithType<GetTimeResponse>(Service::GetTime, "{}", [callback](bool, const GetTimeResponse& answer) {
-    // An answer without a time would take the game back to 1970.
-    const bool valid = answer.timestamp > 0;
-    callback(valid, valid ? answer.timestamp : 0);
+    // Whole seconds after 1970 and before 2100. Anything else is no answer: a save time that it had set would stay.
+    constexpr double kLatest = 4102444800;
+    const double seconds = answer.timestamp.AsDouble();
+    const bool valid =
+        answer.timestamp.IsNumber() && seconds > 0 && seconds < kLatest && std::floor(seconds) == seconds;
+    callback(valid, valid ? answer.timestamp.AsInteger() : 0);
   });
 }
 

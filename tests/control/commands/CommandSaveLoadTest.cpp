@@ -4,6 +4,7 @@
 #include "control/commands/CommandVip.h"
 #include "control/save/PreferencesUtility.h"
 #include "control/support/TestGame.h"
+#include "engine/text/Format.h"
 #include "sandbox/SandboxActivity.h"
 #include "support/Allocations.h"
 
@@ -279,6 +280,101 @@ TEST_F(SaveLoadTest, AMonthAwayIsPaidInOneGo) {
   game.Wait(0.5f);
   EXPECT_LE(World().currentMoney - before, 10) << "the cycles that were missed are being paid again";
 }
+
+TEST_F(SaveLoadTest, AGameThatIsKilledLosesAtMostHalfAMinute) {
+  Start();
+  RunFirstZone();
+  game.Quit();
+  Start();
+  game.Wait(100);
+  const double money = World().currentMoney;
+
+  // Ended without a quit notice, and started again at once.
+  game.Restart();
+  game.Start();
+  EXPECT_GT(World().currentMoney, money - 30 * 5);
+  EXPECT_LE(World().offlineTime, 30);
+}
+
+// A clock that is set back, a wrong answer from the server or a damaged save must not pay for time that never passed.
+struct ClockCase {
+  const char* name;
+  // Starts from a running zone, and leaves the game as the player comes back.
+  std::function<void(TestGame& game)> play;
+  // The time away that this deserves.
+  double away;
+};
+
+constexpr std::int64_t kYear = 365 * 24 * 3600;
+
+// Stores the current world's save time as it would be after the damage.
+std::function<void(TestGame&)> DamageSaveTime(std::function<std::int64_t(std::int64_t)> damage) {
+  return [damage](TestGame& game) {
+    game.Quit(60);
+    Json player = *Json::Parse(game.prefs->live["playerData"]);
+    Json worlds = player["playerWorlds"];
+    Json& world = worlds.Items().at(0);
+    world.Set("saveTimestamp", damage(world["saveTimestamp"].AsInteger()));
+    player.Set("playerWorlds", std::move(worlds));
+    game.prefs->SetString("playerData", player.ToText());
+    game.Start();
+  };
+}
+
+// Answers the time with that body once, and then rightly, through the notice's retry if the answer was refused.
+std::function<void(TestGame&)> AnswerOnce(std::string body) {
+  return [body](TestGame& game) {
+    game.server->timeAnswer = body;
+    game.Away(60);
+    game.server->timeAnswer.clear();
+    if (game.Cc().awaitingServerTime) {
+      EXPECT_TRUE(game.connection->noticeShown);
+      game.connection->CloseNoInternetPopUp();
+      game.Wait(0.2f);
+    }
+    game.Away(60);
+  };
+}
+
+void PrintTo(const ClockCase& clockCase, std::ostream* out) {
+  *out << clockCase.name;
+}
+
+class ClockTest : public SaveLoadTest, public testing::WithParamInterface<ClockCase> {};
+
+TEST_P(ClockTest, PaysOnlyTheTimeThatPassed) {
+  Start();
+  RunFirstZone();
+  GetParam().play(game);
+  EXPECT_NEAR(World().offlineTime, GetParam().away, 1);
+  EXPECT_NEAR(World().offlineEarningValue, GetParam().away * kOfflineRate, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveLoadTest, ClockTest,
+    testing::Values(ClockCase{"SetBackADayThenForward25Hours",
+                              [](TestGame& game) {
+                                game.Away(-24 * kHour);
+                                game.Away(25 * kHour);
+                              },
+                              kHour},
+                    ClockCase{"SetBackAYearWhilePlayingThenQuit",
+                              [](TestGame& game) {
+                                game.clock->now -= kYear;
+                                game.server->clockLead += kYear;
+                                game.Wait(1);
+                                game.Quit(60);
+                                game.Start();
+                              },
+                              60},
+                    ClockCase{"AnsweredInfinity", AnswerOnce(R"({"timestamp": Infinity})"), 120},
+                    ClockCase{"Answered1e30", AnswerOnce(R"({"timestamp": 1e30})"), 120},
+                    ClockCase{"AnsweredTenYearsBack",
+                              AnswerOnce(Format(R"({{"timestamp": {0}}})", TestEngine::kStartTime - 10 * kYear)), 120},
+                    ClockCase{"SaveTimeLostADigit", DamageSaveTime([](std::int64_t time) { return time / 10; }), 60},
+                    ClockCase{"SaveTimeZero", DamageSaveTime([](std::int64_t) { return 0; }), 60},
+                    ClockCase{"SaveTimeMinusOne", DamageSaveTime([](std::int64_t) { return -1; }), 60}),
+    [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 TEST(PreferencesUtilityTest, StoresAListAsItsLengthAndElements) {
   TestEngine engine;

@@ -44,6 +44,7 @@ class ScriptedServer final : public HttpClient {
       return std::make_unique<ScriptedTransfer>([script = script_] {
         if (script->timeHeld) return HttpState();
         const std::int64_t now = Engine::Get().GetClock().UtcSeconds() + script->clockLead;
+        if (!script->timeAnswer.empty()) return Answer(script->timeFails, script->timeAnswer);
         return Answer(script->timeFails, ToJson(GetTimeResponse{.timestamp = now}));
       });
     }

@@ -29,6 +29,8 @@ struct ServerScript {
   // A request for the time stays in flight for as long as this is set.
   bool timeHeld = false;
   bool timeFails = false;
+  // Sent in place of the right time, when set.
+  std::string timeAnswer;
 };
 
 class TestGame : public TestEngine {

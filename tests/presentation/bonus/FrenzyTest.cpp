@@ -70,13 +70,38 @@ TEST_F(FrenzyTest, IsAwaitedStartedAndExtendedOnce) {
   LetItEnd();
   EXPECT_EQ(World().businessDatas[0]->Revenue(), revenue);
   EXPECT_TRUE(PopUpInstance::Stack().empty());
+
+  // The window is still open, but it has had its frenzy.
+  game->Tap("Top HUD/frenzyModeButton");
+  EXPECT_THROW(game->Tap(InPopUp("yesButton")), DriveError);
+  EXPECT_GT(cc().player.frenzyModeClaimStartTime, cc().player.GetLocalServerTime());
 }
 
-TEST_F(FrenzyTest, AMissedWindowDoesNotCountBelowZero) {
-  SetWindow(-7200, -3600);
+TEST_F(FrenzyTest, AFrenzyThatEndsWhileAwayKeepsTheWindowDrawnMeanwhile) {
+  SetWindow(0, 3600);
+  game->Wait(1.1);
   game->Tap("Top HUD/frenzyModeButton");
-  EXPECT_EQ(game->Text(InPopUp("yesButtonText")),
-            Format(TranslationData::X().Warning_Frenzy_NotAvailable_Button, "00:00"));
+  game->Tap(InPopUp("yesButton"));
+  WatchVideo();
+  game->Pause();
+  const std::int64_t next = cc().player.frenzyModeClaimStartTime;
+  ASSERT_GT(next, cc().player.GetLocalServerTime());
+  game->Wait(static_cast<double>(next - cc().player.GetLocalServerTime() + 60));
+  game->Resume();
+  game->Wait(2);
+  EXPECT_EQ(cc().player.frenzyModeClaimStartTime, next);
+  EXPECT_TRUE(cc().player.CanStartFrenzyMode());
+}
+
+TEST_F(FrenzyTest, AMissedWindowGivesWayToTheNextWhilePlaying) {
+  const std::string readyNow = Format(TranslationData::X().Warning_Frenzy_NotAvailable_Button, "00:00");
+  SetWindow(-7200, -3600);
+  game->Wait(1.1);
+  const std::int64_t opensIn = cc().player.frenzyModeClaimStartTime - cc().player.GetLocalServerTime();
+  EXPECT_TRUE(opensIn > 3 * 3600 - 5 && opensIn <= 6 * 3600) << opensIn;
+  EXPECT_NE(game->Text("Top HUD/frenzyModeTimerText"), "00:00");
+  game->Tap("Top HUD/frenzyModeButton");
+  EXPECT_NE(game->Text(InPopUp("yesButtonText")), readyNow);
   game->Tap(InPopUp("cancelButton"));
 
   Spawner().frenzyLateNotifPopUp->Show();

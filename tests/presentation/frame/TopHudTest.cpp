@@ -109,7 +109,8 @@ TEST_F(TopHudTest, TheFrenzyCountdownFollowsItsWindowAndNeverPassesZero) {
   player.frenzyModeClaimStartTime -= FrenzyMode::oneHour;
   player.frenzyModeClaimDeadline -= FrenzyMode::oneHour;
   game->Wait(1.5);
-  EXPECT_EQ(game->Text("Top HUD/frenzyModeTimerText"), "00:00");
+  EXPECT_GT(player.frenzyModeClaimStartTime, player.GetLocalServerTime()) << "a missed window gives way to the next";
+  EXPECT_NE(game->Text("Top HUD/frenzyModeTimerText"), "00:00");
 
   player.StartFrenzyMode();
   game->Wait(1.5);

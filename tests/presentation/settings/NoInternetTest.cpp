@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "control/Main.h"
+#include "engine/Engine.h"
+#include "engine/platform/Clock.h"
 #include "engine/text/Format.h"
 #include "presentation/frame/ConnectCanvas.h"
 #include "presentation/support/PlayTest.h"
@@ -15,14 +17,14 @@ class TimeServer final : public HttpClient {
   std::unique_ptr<HttpTransfer> Send(HttpRequest request) override {
     auto transfer = http_.Send(std::move(request));
     FakeHttp::Exchange& exchange = *http_.exchanges.back();
-    up ? exchange.Answer(200, Format("{{\"timestamp\": {0}}}", kNow)) : exchange.Fail("Connection refused");
+    const std::int64_t now = Engine::Get().GetClock().UtcSeconds();
+    up ? exchange.Answer(200, Format("{{\"timestamp\": {0}}}", now)) : exchange.Fail("Connection refused");
     return transfer;
   }
 
   bool up = false;
 
  private:
-  static constexpr auto kNow = static_cast<std::int64_t>(TestEngine::kStartTime);
   FakeHttp http_;
 };
 
@@ -93,6 +95,54 @@ TEST_F(NoInternetTest, ARetryThatFailsAtOnceIsNotLost) {
   EXPECT_TRUE(retriedAgain);
   EXPECT_FALSE(NoticeShown());
 }
+
+// The player is away for a minute, and the time is then awaited behind the notice for ten, until a retry gets through.
+// Each of those seconds is counted once, as time away, however the game was left and started again.
+enum class AwaitedReturn { OnResume, OnAColdStart, QuitDuringTheWait };
+
+class AwaitedTimeTest : public NoInternetTest, public testing::WithParamInterface<AwaitedReturn> {};
+
+TEST_P(AwaitedTimeTest, CountsTheWaitOnce) {
+  constexpr double kAway = 60, kBehindTheNotice = 600, kFull = 3000;
+  server->up = true;
+  Start();
+  OpenZones(1, 10);
+  StaffZone(1);
+  game->Wait(1);
+  VideoJukebox& multiplier = cc().player.videoJukebox;
+  multiplier.remainingTimer = kFull;
+  multiplier.onState = true;
+  cc().RecalculateMilestoneAndVipBuffs();
+  const double money = World().currentMoney;
+  const double rate = World().TotalEarning();
+
+  server->up = false;
+  if (GetParam() == AwaitedReturn::OnAColdStart) {
+    const double returnAt = game->GetClock().now + kAway;
+    game->Quit();
+    game = std::make_unique<Driver>(options, returnAt);
+  } else {
+    game->Away(kAway);
+  }
+  game->WaitUntil([&] { return game->GetGame().GetMain().gameReady && NoticeShown(); }, 30, "the notice");
+  game->Wait(kBehindTheNotice);
+  server->up = true;
+  if (GetParam() == AwaitedReturn::QuitDuringTheWait) {
+    Restart();
+  } else {
+    Retry();
+    ASSERT_TRUE(game->GetGame().IsReady());
+  }
+
+  const double counted = kAway + kBehindTheNotice;
+  EXPECT_NEAR(World().offlineTime, counted, 3);
+  EXPECT_NEAR(cc().player.videoJukebox.remainingTimer, kFull - counted, 3);
+  EXPECT_LT(World().currentMoney - money, 3 * rate) << "the wait was played as well";
+}
+
+INSTANTIATE_TEST_SUITE_P(NoInternetTest, AwaitedTimeTest,
+                         testing::Values(AwaitedReturn::OnResume, AwaitedReturn::OnAColdStart,
+                                         AwaitedReturn::QuitDuringTheWait));
 
 }  // namespace
 }  // namespace fm

@@ -66,7 +66,7 @@ struct Service {
 const Service kServices[] = {
     {[](OnlineManager& online, Recorder done) { online.ServerGetTime(done); },
      "/cloudsave/?gettime", "{}",
-     R"({"time":"x","timestamp":4102444800,"extra":1})", "True|4102444800", "False|0", R"({"timestamp":"4102444800"})"},
+     R"({"time":"x","timestamp":1767225600,"extra":1})", "True|1767225600", "False|0", R"({"timestamp":"1767225600"})"},
     {[](OnlineManager& online, Recorder done) { online.ServerGetCloudList("u", done); },
      "/cloudsave/?list", R"({"document_id":"u"})",
      R"({"list":[{"version_id":"a"},{"version_id":"b"}]})", "True|[a,b]", "False|[]", R"({"list":[{"version_id":"a"},7]})"},

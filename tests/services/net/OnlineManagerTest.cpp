@@ -39,12 +39,22 @@ TEST_F(Online, EachCallKeepsItsOwnCallback) {
   EXPECT_EQ(calls, (Texts{"second True 2", "first True 1"}));
 }
 
-TEST_F(Online, ATimeMustBePositiveAndADailyEventWithoutError) {
-  for (const char* answer : {"{}", R"({"timestamp":0})", R"({"timestamp":-5})"}) {
+TEST_F(Online, ATimeMustBeAPlausibleWholeNumberAndADailyEventWithoutError) {
+  const char* answers[] = {"{}",
+                           R"({"timestamp":0})",
+                           R"({"timestamp":-5})",
+                           R"({"timestamp":1768478400.5})",
+                           R"({"timestamp":1e30})",
+                           R"({"timestamp":Infinity})",
+                           R"({"timestamp":4102444800})"};
+  for (const char* answer : answers) {
     online.ServerGetTime(Note("time"));
     game.Answer("/cloudsave/?gettime", answer);
   }
-  EXPECT_EQ(std::exchange(calls, {}), Texts(3, "time False 0"));
+  EXPECT_EQ(std::exchange(calls, {}), Texts(std::size(answers), "time False 0"));
+  online.ServerGetTime(Note("time"));
+  game.Answer("/cloudsave/?gettime", R"({"timestamp":1768478400.0})");
+  EXPECT_EQ(std::exchange(calls, {}), Texts{"time True 1768478400"});
 
   online.ServerGetDailyEvent("1", "s", "EN", [&](bool ok, const DailyEventItem* item) { Note("event")(ok, !item); });
   game.Answer("/liveops/?list", R"({"data":{"eventId":1},"error":2})");
