@@ -61,6 +61,9 @@ TEST(GameConfig, AnUnplayableValueIsNamed) {
       {"missionSpans", [](GameConfig& c) { c.stageConfigs[0].missionSpans.clear(); }},
       {"iapType is no slot", [](GameConfig& c) { c.iapConfigs[0].iapType = "IAPTypeCount"; }},
       {"packageId", [](GameConfig& c) { c.packageConfigs.pop_back(); }},
+      {"specialVipConfigs: the number of rows is 10001", [](GameConfig& c) { c.specialVipConfigs.resize(10001); }},
+      {"packageConfigs: the number of rows", [](GameConfig& c) { c.packageConfigs.resize(10001); }},
+      {"missionSpans has more than 1000", [](GameConfig& c) { c.stageConfigs[0].missionSpans.assign(1001, 5); }},
   };
   for (const auto& c : cases) {
     GameConfig config = WithTables();
