@@ -1,5 +1,6 @@
 // HTTP on libcurl. Certificates are verified, and plain http:// goes to this machine only. A redirect is followed only
-// to https, and only by a GET without headers; any other request gets the redirect itself as its answer.
+// to https, and only by a GET without headers; any other request gets the redirect itself as its answer. A POST is
+// sent once at most: it never goes out again on another connection.
 #pragma once
 
 #include "engine/platform/HttpClient.h"
