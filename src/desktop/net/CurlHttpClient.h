@@ -13,8 +13,10 @@ struct HttpOptions {
   // The certificates to trust in place of the system's.
   std::string caFile;
   std::size_t maxAnswerBytes = 64 << 20;
-  // A transfer fails when it cannot connect, or nothing moves, for this long.
-  int silenceSeconds = 30;
+  // A transfer fails when it cannot connect, or nothing moves, for this long. Callers time their transfers out on
+  // the game's clock, the backend's after a minute, and this must not cut in before them: it ends what nobody waits
+  // for.
+  int silenceSeconds = 90;
 };
 
 class CurlHttpClient final : public HttpClient {
