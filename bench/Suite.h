@@ -51,5 +51,7 @@ void AddLaunchBenchmarks(Suite& suite);
 void AddFrameBenchmarks(Suite& suite);
 // The fixed step, buying, saving and returning.
 void AddPlayBenchmarks(Suite& suite);
+// Reading large answers of the backend.
+void AddConfigBenchmarks(Suite& suite);
 
 }  // namespace fm

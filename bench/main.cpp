@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     fm::AddLaunchBenchmarks(suite);
     fm::AddFrameBenchmarks(suite);
     fm::AddPlayBenchmarks(suite);
+    fm::AddConfigBenchmarks(suite);
     benchmark::RunSpecifiedBenchmarks();
     suite.PrintTable();
     return suite.HasFailed() ? 1 : 0;

@@ -190,9 +190,9 @@ UpdateDailyEventResponse UpdateDailyEvent(const UpdateDailyEventRequest& request
 }
 
 GetIAPConfigResponse GetIAPConfig(const GetIAPConfigRequest&) {
-  GameConfig config;
-  if (!ReadJsonValue(OnlineConfig(), config)) throw ServerError();
-  return {config.iapConfigs};
+  const std::optional<GameConfig> config = GameConfig::ReadOverBuiltIn(OnlineConfig());
+  if (!config) throw ServerError();
+  return {config->iapConfigs};
 }
 
 Json GetOnlineConfig(const GetOnlineConfigRequest&) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,30 @@ TEST(Program, RefusesBadSettingsByFileAndKey) {
     Files::Write(file, content);
     ExpectRefusal(command, file + ": " + reason);
   }
+}
+
+TEST(Program, TakesOnlyASmallRegularFileForSettingsOrCertificates) {
+  TempFolder folder;
+  const std::string pipe = folder.Path() + "/pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string large = folder.Path() + "/large.pem";
+  ASSERT_TRUE(Files::Write(large, std::string(5 << 20, '-')));
+  const auto command = [&](const std::string& settings) {
+    return std::vector<std::string>{
+        Program("fallowmere-drive"), "--data-dir", folder.Path(), "--settings", settings, "-"};
+  };
+  for (const std::string& settings : {std::string("/dev/zero"), pipe, folder.Path()}) {
+    ExpectRefusal(command(settings), settings + ": it is not a regular file");
+  }
+  ExpectRefusal(command(large), large + ": it is larger than 4194304 bytes");
+
+  const std::string settings = folder.Path() + "/settings.json";
+  for (const std::string& caFile : {std::string("/dev/zero"), pipe}) {
+    ASSERT_TRUE(Files::Write(settings, R"({"caFile": ")" + caFile + R"("})"));
+    ExpectRefusal(command(settings), "caFile names " + caFile + ", which is not a regular file");
+  }
+  ASSERT_TRUE(Files::Write(settings, R"({"caFile": "large.pem"})"));
+  ExpectRefusal(command(settings), "caFile names " + large + ", which is larger than");
 }
 
 TEST(Program, DoesNotTakeAnEmptyPathForTheDefault) {

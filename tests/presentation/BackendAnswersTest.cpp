@@ -1,3 +1,4 @@
+#include "control/Main.h"
 #include "control/assets/ConfigManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
@@ -21,7 +22,53 @@ class NoOnlineConfig final : public HttpClient {
   SandboxBackend sandbox_;
 };
 
+class Answered final : public HttpTransfer {
+ public:
+  explicit Answered(std::string body) : state_{.done = true, .status = 200, .body = std::move(body)} {}
+  const HttpState& Poll() override { return state_; }
+
+ private:
+  HttpState state_;
+};
+
+// The sandbox, but for the online configuration, which has the answer given.
+class OnlineConfigOf final : public HttpClient {
+ public:
+  explicit OnlineConfigOf(std::string answer) : answer_(std::move(answer)) {}
+  std::unique_ptr<HttpTransfer> Send(HttpRequest request) override {
+    if (request.url.ends_with("?onlineconfig")) return std::make_unique<Answered>(answer_);
+    return sandbox_.Send(std::move(request));
+  }
+  void Pump() override {}
+
+ private:
+  std::string answer_;
+  SandboxBackend sandbox_;
+};
+
 using BackendAnswersTest = PlayTest;
+
+TEST_F(BackendAnswersTest, ListedRowsNeedOnlyWhatDiffersFromTheBuiltInRowsOfTheirIdentity) {
+  options.customise = [](Platform& platform) {
+    platform.http = std::make_shared<OnlineConfigOf>(R"({"config": {
+        "iapConfigs": [{"iapType": "CrystalPack2", "defaultId": "vosk_crystal_pack_2a_normal",
+                        "discountId": "vosk_crystal_pack_2a_normal_sale"}],
+        "ufoConfigs": [{"worldId": 2}, {"worldId": 1, "ufoInterval": 30}]}})");
+  };
+  Start();
+  EXPECT_EQ(cc().main.gameConfig->source, "online");
+  EXPECT_EQ(cc().configManager.GameConfigByWorld(1)->ufoConfig.ufoInterval, 30);
+  EXPECT_EQ(cc().configManager.GameConfigByWorld(1)->ufoConfig.ufoVideoBonus, 5);
+
+  const std::int64_t crystals = cc().player.currentCrystal;
+  game->Tap("Top HUD/crystalButton");
+  EXPECT_EQ(game->Text("Buy Crystal Selector/crystalAmmount"), "Buy 1050 crystals");
+  EXPECT_FALSE(game->Shown("Buy Crystal Selector[1]"));
+  game->Tap("Buy Crystal Selector/buyButton");
+  game->Tap("Sandbox Dialog/confirmButton");
+  game->Wait(3);
+  EXPECT_EQ(cc().player.currentCrystal, crystals + 1050);
+}
 
 TEST_F(BackendAnswersTest, AnOvertakenTimeAnswerDoesNotSetTheClockBack) {
   Start();

@@ -114,6 +114,12 @@ class CurlHttpClient::Transfer final : public HttpTransfer {
     // Otherwise aborting a transfer waits for its name lookup.
     Set(CURLOPT_QUICK_EXIT, 1L);
     if (Urls::IsLoopback(request_.url)) Set(CURLOPT_PROXY, "");
+    // A request on a kept connection that dies unanswered is sent again on another, though the server may have
+    // acted on it. A POST is never sent twice, so it has a connection of its own.
+    if (request_.method == "POST") {
+      Set(CURLOPT_FRESH_CONNECT, 1L);
+      Set(CURLOPT_FORBID_REUSE, 1L);
+    }
     if (!options.caFile.empty()) {
       Set(CURLOPT_CAINFO, options.caFile.c_str());
       Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));

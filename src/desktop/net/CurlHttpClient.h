@@ -1,5 +1,6 @@
 // HTTP on libcurl. Certificates are verified, and plain http:// goes to this machine only. A redirect is followed only
-// to https, and only by a GET without headers; any other request gets the redirect itself as its answer.
+// to https, and only by a GET without headers; any other request gets the redirect itself as its answer. A POST is
+// sent once at most: it never goes out again on another connection.
 #pragma once
 
 #include "engine/platform/HttpClient.h"
@@ -12,8 +13,10 @@ struct HttpOptions {
   // The certificates to trust in place of the system's.
   std::string caFile;
   std::size_t maxAnswerBytes = 64 << 20;
-  // A transfer fails when it cannot connect, or nothing moves, for this long.
-  int silenceSeconds = 30;
+  // A transfer fails when it cannot connect, or nothing moves, for this long. Callers time their transfers out on
+  // the game's clock, the backend's after a minute, and this must not cut in before them: it ends what nobody waits
+  // for.
+  int silenceSeconds = 90;
 };
 
 class CurlHttpClient final : public HttpClient {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/text/Format.h"
 
@@ -15,6 +16,8 @@ constexpr int kPlayedWorld = 1;
 
 // The upper bounds are far beyond any sensible tuning. They keep lists small and products of ints within an int.
 constexpr int kMaxLength = 1000;
+// Rows of one table. The packaged tables have a few dozen for each world.
+constexpr int kMaxRows = 10000;
 constexpr int kMaxWeight = 100000;
 constexpr int kMaxFactor = 10000;
 constexpr int kMaxMinutesOrHours = 100000;
@@ -24,12 +27,18 @@ constexpr double kMinTick = 1e-6;
 // Remembers the first rule that is broken.
 class Verdict {
  public:
-  // Names the record that the following rules are about.
-  void In(std::string record) { record_ = std::move(record); }
-  void In(std::string_view table, std::size_t row) { In(Format("{0}[{1}]", table, row)); }
+  // Names the record that the following rules are about. The name is only put together for a broken rule, since a
+  // table may have many rows.
+  void In(std::string_view record) { In(record, kNoRow); }
+  void In(std::string_view table, std::size_t row) {
+    record_ = table;
+    row_ = row;
+  }
 
   void Require(bool holds, std::string_view otherwise) {
-    if (!holds && !reason) reason = Format("{0}: {1}", record_, otherwise);
+    if (holds || reason) return;
+    const std::string record = row_ == kNoRow ? std::string(record_) : Format("{0}[{1}]", record_, row_);
+    reason = Format("{0}: {1}", record, otherwise);
   }
   void Within(std::string_view field, double value, double min, double max) {
     if (!(value >= min && value <= max)) Require(false, Format("{0} is {1}, not {2} to {3}", field, value, min, max));
@@ -40,29 +49,47 @@ class Verdict {
   }
   template <class T>
   void EachWithin(std::string_view field, const std::vector<T>& values, double min, double max) {
+    if (values.size() > kMaxLength) Require(false, Format("{0} has more than {1} entries", field, kMaxLength));
     for (const T value : values) Within(field, value, min, max);
+  }
+  // Whether the table is short enough for its rows to be looked at.
+  template <class Row>
+  bool FewRows(std::string_view table, const std::vector<Row>& rows) {
+    In(table);
+    Within("the number of rows", static_cast<double>(rows.size()), 0, kMaxRows);
+    return rows.size() <= kMaxRows;
   }
 
   std::optional<std::string> reason;
 
  private:
-  std::string record_;
+  static constexpr std::size_t kNoRow = -1;
+  std::string_view record_;
+  std::size_t row_ = kNoRow;
 };
 
-// Whether an earlier row has the same key.
-template <class Row, class Key>
-bool Repeats(const std::vector<Row>& table, std::size_t index, Key key) {
-  return std::any_of(table.begin(), table.begin() + index,
-                     [&](const Row& row) { return key(row) == key(table[index]); });
+// Answers whether a key came before, in constant time.
+template <class Key>
+class Seen {
+ public:
+  bool Again(Key key) { return !keys_.insert(std::move(key)).second; }
+
+ private:
+  std::unordered_set<Key> keys_;
+};
+
+// One key of two ints, such as a world and a row id.
+std::int64_t Pair(int first, int second) {
+  return static_cast<std::int64_t>(first) << 32 | static_cast<std::uint32_t>(second);
 }
 
 template <class Row>
-void CheckOneRowPerWorld(Verdict& v, const char* name, const std::vector<Row>& table) {
-  v.In(name);
-  v.Require(!RowsOfWorld(table, kPlayedWorld).empty(), "there is no row for the first world");
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    v.Require(!Repeats(table, i, [](const Row& row) { return row.worldId; }), "a worldId is repeated");
-  }
+bool CheckOneRowPerWorld(Verdict& v, const char* name, const std::vector<Row>& table) {
+  if (!v.FewRows(name, table)) return false;
+  v.Require(std::ranges::count(table, kPlayedWorld, &Row::worldId) > 0, "there is no row for the first world");
+  Seen<int> worlds;
+  for (const Row& row : table) v.Require(!worlds.Again(row.worldId), "a worldId is repeated");
+  return true;
 }
 
 void CheckBlocks(Verdict& v, const GameConfig& config) {
@@ -115,11 +142,13 @@ void CheckExtra(Verdict& v, const ExtraConfig& extra) {
 }
 
 void CheckBusinesses(Verdict& v, const std::vector<BusinessConfig>& table) {
+  if (!v.FewRows("businessConfigs", table)) return;
+  Seen<std::int64_t> ids;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const BusinessConfig& row = table[i];
     v.In("businessConfigs", i);
     v.Within("id", row.id, 1, kMaxLength);
-    v.Require(!Repeats(table, i, [](const BusinessConfig& b) { return std::pair(b.worldId, b.id); }), "id is repeated");
+    v.Require(!ids.Again(Pair(row.worldId, row.id)), "id is repeated");
     v.Above("price", row.price, 0);
     v.Above("priceFactor", row.priceFactor, 1);
     v.Above("profit", row.profit, 0);
@@ -133,6 +162,7 @@ void CheckBusinesses(Verdict& v, const std::vector<BusinessConfig>& table) {
 }
 
 void CheckVipRarities(Verdict& v, const std::vector<VipRarityConfig>& table) {
+  if (!v.FewRows("vipRarityConfigs", table)) return;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const VipRarityConfig& row = table[i];
     v.In("vipRarityConfigs", i);
@@ -151,6 +181,7 @@ void CheckVipRarities(Verdict& v, const std::vector<VipRarityConfig>& table) {
 }
 
 void CheckVipExtraRolls(Verdict& v, const std::vector<VipExtraRollConfig>& table) {
+  if (!v.FewRows("vipExtraRollConfigs", table)) return;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const VipExtraRollConfig& row = table[i];
     v.In("vipExtraRollConfigs", i);
@@ -162,12 +193,14 @@ void CheckVipExtraRolls(Verdict& v, const std::vector<VipExtraRollConfig>& table
 }
 
 void CheckSpecialVips(Verdict& v, const std::vector<SpecialVipConfig>& table) {
+  if (!v.FewRows("specialVipConfigs", table)) return;
+  Seen<std::int64_t> caretakers;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const SpecialVipConfig& row = table[i];
     v.In("specialVipConfigs", i);
     v.Require(row.boosterItemType >= BoosterType::Caretaker1 && row.boosterItemType <= BoosterType::Caretaker5,
               "boosterItemType is no caretaker");
-    v.Require(!Repeats(table, i, [](const SpecialVipConfig& s) { return std::pair(s.worldId, s.boosterItemType); }),
+    v.Require(!caretakers.Again(Pair(row.worldId, static_cast<int>(row.boosterItemType))),
               "boosterItemType is repeated");
     v.Within("Duration", row.Duration, 1, kMaxAmount);
     v.Within("Cooldown", row.Cooldown, 0, kMaxAmount);
@@ -176,6 +209,7 @@ void CheckSpecialVips(Verdict& v, const std::vector<SpecialVipConfig>& table) {
 }
 
 void CheckStages(Verdict& v, const std::vector<StageConfig>& table) {
+  if (!v.FewRows("stageConfigs", table)) return;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const StageConfig& row = table[i];
     v.In("stageConfigs", i);
@@ -188,7 +222,7 @@ void CheckStages(Verdict& v, const std::vector<StageConfig>& table) {
 }
 
 void CheckBoosters(Verdict& v, const std::vector<BoosterConfig>& table) {
-  CheckOneRowPerWorld(v, "boosterConfigs", table);
+  if (!CheckOneRowPerWorld(v, "boosterConfigs", table)) return;
   for (const BoosterConfig& shop : RowsOfWorld(table, kPlayedWorld)) {
     v.Within("the number of items", static_cast<double>(shop.ItemCount()), 0, kMaxLength);
     v.EachWithin("type", shop.type, 0, static_cast<int>(BoosterItemType::PermanentSpeedMultiplier));
@@ -200,7 +234,7 @@ void CheckBoosters(Verdict& v, const std::vector<BoosterConfig>& table) {
 }
 
 void CheckFlyingItem(Verdict& v, const std::vector<UFOConfig>& table) {
-  CheckOneRowPerWorld(v, "ufoConfigs", table);
+  if (!CheckOneRowPerWorld(v, "ufoConfigs", table)) return;
   for (const UFOConfig& ufo : RowsOfWorld(table, kPlayedWorld)) {
     v.Within("ufoInterval", ufo.ufoInterval, 1, kMaxAmount);
     v.Within("ufoRegularSlot", ufo.ufoRegularSlot, 0, kMaxLength);
@@ -217,7 +251,7 @@ void CheckFlyingItem(Verdict& v, const std::vector<UFOConfig>& table) {
 }
 
 void CheckClawMachine(Verdict& v, const std::vector<ClawMachineConf>& table) {
-  v.In("ClawMachineConfigs");
+  if (!v.FewRows("ClawMachineConfigs", table)) return;
   v.Require(!table.empty(), "it is empty");
   if (table.empty()) return;
   const ClawMachineConf& claw = table.front();
@@ -230,19 +264,24 @@ void CheckClawMachine(Verdict& v, const std::vector<ClawMachineConf>& table) {
 }
 
 void CheckStore(Verdict& v, const std::vector<IAPConfig>& catalog, const std::vector<PackageConfig>& packages) {
+  if (!v.FewRows("packageConfigs", packages) || !v.FewRows("iapConfigs", catalog)) return;
+  std::unordered_set<std::string_view> packageIds;
   for (std::size_t i = 0; i < packages.size(); ++i) {
     v.In("packageConfigs", i);
     v.Within("priceValue", packages[i].priceValue, 0, kMaxAmount);
+    v.Within("the number of rewards", static_cast<double>(packages[i].rewardList.size()), 0, kMaxLength);
     for (const OfferRewardConfig& reward : packages[i].rewardList) {
       v.Within("rewardValue", static_cast<double>(reward.rewardValue), 0, kMaxAmount);
     }
+    packageIds.insert(packages[i].packageId);
   }
+  Seen<std::string_view> slots;
   for (std::size_t i = 0; i < catalog.size(); ++i) {
     v.In("iapConfigs", i);
     v.Require(EnumFromName<IAPType>(catalog[i].iapType).value_or(IAPType::IAPTypeCount) != IAPType::IAPTypeCount,
               "iapType is no slot of the store");
-    v.Require(!Repeats(catalog, i, [](const IAPConfig& row) { return row.iapType; }), "iapType is repeated");
-    v.Require(std::ranges::count(packages, catalog[i].packageId, &PackageConfig::packageId) > 0,
+    v.Require(!slots.Again(catalog[i].iapType), "iapType is repeated");
+    v.Require(packageIds.contains(catalog[i].packageId),
               "packageId names no package, so a purchase would grant nothing");
   }
 }
@@ -258,6 +297,7 @@ std::optional<std::string> GameConfig::WhyUnplayable() const {
   CheckVipExtraRolls(v, vipExtraRollConfigs);
   CheckSpecialVips(v, specialVipConfigs);
   CheckStages(v, stageConfigs);
+  v.FewRows("specialVisitorConfigs", specialVisitorConfigs);
   CheckBoosters(v, boosterConfigs);
   CheckFlyingItem(v, ufoConfigs);
   CheckClawMachine(v, ClawMachineConfigs);

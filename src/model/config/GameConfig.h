@@ -20,6 +20,11 @@ struct GameConfig {
   // storage or the network passes this before it is used.
   std::optional<std::string> WhyUnplayable() const;
 
+  // Reads a configuration that lists only what differs from the built-in one. A listed row of the store catalogue,
+  // the package table, the booster shops or the flying items takes what it leaves out from the built-in row with the
+  // same identity, and a row that no built-in one matches starts as a new row. None when the JSON does not fit.
+  static std::optional<GameConfig> ReadOverBuiltIn(const Json& json);
+
   // The engagement service's cached copy is read at start-up, but nothing in it overrides the live record.
   void InitFromCachedData(const GameConfig& /*cached*/) {}
 

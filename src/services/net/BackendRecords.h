@@ -225,12 +225,15 @@ struct GetOnlineConfigRequest {
 };
 
 struct GetOnlineConfigResponse {
-  // Read over the built-in configuration, so what the answer leaves out keeps its built-in value.
+  // Read with GameConfig::ReadOverBuiltIn, so that what the answer leaves out keeps its built-in value.
   std::optional<GameConfig> config;
   std::vector<std::string> segment;
   std::string segmentClass;
   RECORD_FIELDS(config, segment, segmentClass)
 };
+
+// The answer, when it holds a configuration that the game can be played with.
+std::optional<GetOnlineConfigResponse> ReadOnlineConfigAnswer(std::string_view text);
 
 using GetIAPConfigRequest = GetOnlineConfigRequest;
 

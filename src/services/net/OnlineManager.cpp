@@ -1,5 +1,6 @@
 #include "services/net/OnlineManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -40,7 +41,29 @@ bool IsPlayable(const GameConfig& config) {
   return !fault;
 }
 
+// Moves a member out of an object; null when there is none.
+Json TakeMember(Json& object, std::string_view key) {
+  const std::vector<std::string>& keys = object.Keys();
+  const auto at = std::ranges::find(keys, key);
+  if (at == keys.end()) return {};
+  Json value = std::move(object.Items()[static_cast<std::size_t>(at - keys.begin())]);
+  object.Erase(key);
+  return value;
+}
+
 }  // namespace
+
+std::optional<GetOnlineConfigResponse> ReadOnlineConfigAnswer(std::string_view text) {
+  std::optional<Json> json = Json::Parse(text);
+  if (!json || !json->IsObject()) return std::nullopt;
+  // The configuration is read over the built-in one row by row, and the rest as in any answer.
+  const Json config = TakeMember(*json, "config");
+  std::optional<GetOnlineConfigResponse> answer(std::in_place);
+  if (!ReadJsonValue(*json, *answer) || config.IsNull()) return std::nullopt;
+  answer->config = GameConfig::ReadOverBuiltIn(config);
+  if (!answer->config || !IsPlayable(*answer->config)) return std::nullopt;
+  return answer;
+}
 
 OnlineManager* KEP::Online() {
   return &OnlineManager::Instance();
@@ -220,12 +243,12 @@ void OnlineManager::ServerGetOnlineConfig(const std::string& version, const std:
                                           OnServerGetOnlineConfigFinished callback) {
   const GetOnlineConfigRequest request{
       .version = version, .device_id = DeviceId(), .swrve_id = swrveId, .os = GetPlatform()};
-  CallAPIWithType<GetOnlineConfigResponse>(Service::GetOnlineConfig, ToJson(request),
-                                           [callback](bool, const auto& answer) {
-                                             if (!answer.config || !IsPlayable(*answer.config))
-                                               return callback(false, nullptr, {}, "");
-                                             callback(true, &*answer.config, answer.segment, answer.segmentClass);
-                                           });
+  const auto onText = [callback](const std::string& text) {
+    const std::optional<GetOnlineConfigResponse> answer = ReadOnlineConfigAnswer(text);
+    if (!answer) return callback(false, nullptr, {}, "");
+    callback(true, &*answer->config, answer->segment, answer->segmentClass);
+  };
+  CallAPI(UrlOf(Service::GetOnlineConfig), ToJson(request), onText, [callback] { callback(false, nullptr, {}, ""); });
 }
 
 void OnlineManager::ServerUpdateGDPRAnalytics(bool analyticsEnabled, const std::string& swrveId,

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "desktop/net/CurlHttpClient.h"
 #include "desktop/net/Urls.h"
+#include "desktop/support/HangUpServer.h"
 #include "desktop/support/LoopbackServer.h"
+#include "engine/text/Strings.h"
 
 namespace fm {
 namespace {
@@ -65,6 +69,24 @@ TEST(HttpClient, FailsAnAnswerThatIsTooLargeCutOffOrNeverComes) {
     EXPECT_NE(state.error, "");
     EXPECT_EQ(state.body, "");
   }
+}
+
+TEST(HttpClient, NeverSendsAPostAgainWhenTheServerHangsUp) {
+  // Two answered requests at once leave two open connections behind, each of which the server then drops.
+  HangUpServer server(2);
+  CurlHttpClient client;
+  const auto first = client.Send({.url = server.Url() + "/a"});
+  const auto second = client.Send({.url = server.Url() + "/b"});
+  ASSERT_TRUE(PollUntil([&] { return first->Poll().done && second->Poll().done; }));
+  ASSERT_EQ(first->Poll().status, 200);
+
+  for (const char* body : {R"({"promocode":"WELCOME"})", ""}) {
+    const auto post = client.Send({.method = "POST", .url = server.Url() + "/claim", .body = body});
+    ASSERT_TRUE(PollUntil([&] { return post->Poll().done; }));
+    EXPECT_NE(post->Poll().error, "");
+  }
+  const std::vector<std::string> seen = server.Requests();
+  EXPECT_EQ(std::ranges::count(seen, "POST /claim"), 2) << Strings::Join(seen, ", ");
 }
 
 TEST(HttpClient, FollowsOnlyRedirectsThatCarryNothingAndStayOnTls) {

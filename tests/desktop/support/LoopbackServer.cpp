@@ -63,6 +63,7 @@ struct LoopbackServer::State {
   void Serve(const httplib::Request& request, httplib::Response& answer) {
     const Response response = Record(Translate(request));
     if (response.delivery == Delivery::Silent) stopped.wait();
+    if (response.delay.count() > 0) stopped.wait_for(response.delay);
     answer.status = response.status;
     for (const auto& [name, value] : response.headers) answer.set_header(name, value);
     if (response.delivery == Delivery::Whole) {

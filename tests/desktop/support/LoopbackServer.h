@@ -1,6 +1,7 @@
 // A real HTTP or HTTPS server on a free loopback port, with a certificate made for the occasion.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ class LoopbackServer {
     std::string body;
     TextMap headers;
     Delivery delivery = Delivery::Whole;
+    // How long the server waits, in real time, before it answers. Other requests are served meanwhile.
+    std::chrono::milliseconds delay{0};
   };
 
   // It runs on the server's threads, one call at a time.

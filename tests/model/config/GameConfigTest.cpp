@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "model/config/WorldConfig.h"
 
@@ -60,6 +61,9 @@ TEST(GameConfig, AnUnplayableValueIsNamed) {
       {"missionSpans", [](GameConfig& c) { c.stageConfigs[0].missionSpans.clear(); }},
       {"iapType is no slot", [](GameConfig& c) { c.iapConfigs[0].iapType = "IAPTypeCount"; }},
       {"packageId", [](GameConfig& c) { c.packageConfigs.pop_back(); }},
+      {"specialVipConfigs: the number of rows is 10001", [](GameConfig& c) { c.specialVipConfigs.resize(10001); }},
+      {"packageConfigs: the number of rows", [](GameConfig& c) { c.packageConfigs.resize(10001); }},
+      {"missionSpans has more than 1000", [](GameConfig& c) { c.stageConfigs[0].missionSpans.assign(1001, 5); }},
   };
   for (const auto& c : cases) {
     GameConfig config = WithTables();
@@ -96,6 +100,81 @@ TEST(GameConfig, TheBuiltInStoreTables) {
   slot.DeepCopy(config.iapConfigs[7]);
   EXPECT_EQ(slot.defaultId, "vosk_package_1");
   EXPECT_EQ(slot.packageId, "vosk_crystal_pack_1a_normal");
+}
+
+// A row's members, in the order given, joined by spaces.
+template <class Row, class... Members>
+std::string RowText(const Row& row, Members... members) {
+  std::string text;
+  ((text += (text.empty() ? "" : " ") + ToJson(row.*members)), ...);
+  return text;
+}
+
+std::string RewardsText(const PackageConfig& row) {
+  std::string text;
+  for (const OfferRewardConfig& reward : row.rewardList) {
+    text += Format("{0}{1}:{2}", text.empty() ? "" : " ", reward.offerType, reward.rewardValue);
+  }
+  return text;
+}
+
+TEST(GameConfig, AListedRowTakesWhatItLeavesOutFromTheBuiltInRowWithItsIdentity) {
+  const struct {
+    const char* json;
+    std::string (*read)(const GameConfig&);
+    const char* expected;
+  } cases[] = {
+      {R"({"iapConfigs": [{"iapType": "CrystalPack2", "defaultId": "two", "discountId": "two_sale"}]})",
+       [](const GameConfig& c) {
+         return Format("{0}: {1}", c.iapConfigs.size(),
+                       RowText(c.iapConfigs.at(0), &IAPConfig::iapType, &IAPConfig::defaultId, &IAPConfig::packageId,
+                               &IAPConfig::storeIapType, &IAPConfig::saleTag));
+       },
+       R"(1: "CrystalPack2" "two" "vosk_crystal_pack_2a_normal" "Consumable" "None")"},
+      {R"({"iapConfigs": [{"iapType": "Gold", "packageId": "p"}, {}]})",
+       [](const GameConfig& c) {
+         return RowText(c.iapConfigs.at(0), &IAPConfig::defaultId, &IAPConfig::storeIapType) + " " +
+                RowText(c.iapConfigs.at(1), &IAPConfig::iapType, &IAPConfig::packageId);
+       },
+       R"("" "" "" "")"},
+      {R"({"ufoConfigs": [{"worldId": 2, "ufoInterval": 7}, {"worldId": 1, "ufoRewardMax": 40}]})",
+       [](const GameConfig& c) {
+         return RowText(c.ufoConfigs.at(0), &UFOConfig::worldId, &UFOConfig::ufoInterval, &UFOConfig::ufoVideoBonus) +
+                " " +
+                RowText(c.ufoConfigs.at(1), &UFOConfig::worldId, &UFOConfig::ufoInterval, &UFOConfig::ufoRewardMax);
+       },
+       "2 7 0 1 20 40"},
+      {R"({"packageConfigs": [{"packageId": "offer_package_booster_5", "priceValue": 800},
+                              {"packageId": "vosk_crystal_pack_5b_alternate",
+                               "rewardList": [{"offerType": 7, "rewardValue": 9}, {"rewardValue": 3}]},
+                              {"packageId": "new_pack", "rewardList": [{"rewardValue": 5}]}]})",
+       [](const GameConfig& c) {
+         const std::vector<PackageConfig>& rows = c.packageConfigs;
+         return Format("{0} {1} {2} | {3} | {4} {5} {6}", rows.at(0).offeringID, rows.at(0).priceValue,
+                       RewardsText(rows.at(0)), RewardsText(rows.at(1)), rows.at(2).offeringID,
+                       rows.at(2).requirementPrestige, RewardsText(rows.at(2)));
+       },
+       "7 800 0:70 | 7:9 0:3 | 0 -1 0:5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    const std::optional<GameConfig> config = GameConfig::ReadOverBuiltIn(Json::Parse(c.json).value());
+    ASSERT_TRUE(config);
+    EXPECT_EQ(c.read(*config), c.expected);
+  }
+}
+
+TEST(GameConfig, ReadingOverTheBuiltInOneKeepsWhatIsNotListedAndRefusesWhatDoesNotFit) {
+  const std::optional<GameConfig> config = GameConfig::ReadOverBuiltIn(
+      Json::Parse(R"({"extraConfig": {"initialCrystal": 7}, "ufoConfigs": null, "ClawMachineConfigs": [{}]})").value());
+  ASSERT_TRUE(config);
+  GameConfig expected;
+  expected.extraConfig.initialCrystal = 7;
+  EXPECT_EQ(ToJson(*config), ToJson(expected));
+
+  for (const char* json : {"[]", R"({"iapConfigs": [{"iapType": 3}]})", R"({"packageConfigs": {}})"}) {
+    EXPECT_FALSE(GameConfig::ReadOverBuiltIn(Json::Parse(json).value())) << json;
+  }
 }
 
 TEST(WorldConfig, TakesItsOwnRowsAndOutlivesTheirSource) {
