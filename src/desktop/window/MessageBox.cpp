@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "desktop/DriverAllocations.h"
 #include "desktop/SdlSubsystem.h"
 #include "desktop/window/Window.h"
 #include "engine/core/Files.h"
@@ -11,6 +12,7 @@
 namespace fm {
 
 bool ShowErrorBox(const std::string& title, const std::string& text) {
+  DriverAllocations notOurs;
   if (!ChooseVideoDriver()) return false;
   // SDL would turn a signal into a quit event, which the box does not read; the program has nothing left to save.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
