@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "desktop/graphics/DesktopGraphics.h"
+#include "desktop/window/MessageBox.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
@@ -68,6 +69,12 @@ int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int
 int ReportFailure(std::string_view programName, const std::exception& error) {
   Complain(programName, error.what());
   return 1;
+}
+
+int ReportFailureToPlayer(std::string_view programName, std::string_view title, const std::exception& error) {
+  const int status = ReportFailure(programName, error);
+  ShowErrorBox(std::string(title), error.what());
+  return status;
 }
 
 }  // namespace fm

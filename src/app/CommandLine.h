@@ -21,5 +21,8 @@ int RunProgram(CLI::App& program, int argc, char** argv, const std::function<int
 
 // For whatever reaches `main`: says it in one line on standard error, and answers the exit status.
 int ReportFailure(std::string_view programName, const std::exception& error);
+// The same, and for a player who started the game from a menu and sees no terminal, in a message box too whenever a
+// display can be opened. The box waits to be closed.
+int ReportFailureToPlayer(std::string_view programName, std::string_view title, const std::exception& error);
 
 }  // namespace fm

@@ -12,5 +12,5 @@ int main(int argc, char** argv) try {
     return 0;
   });
 } catch (const std::exception& error) {
-  return fm::ReportFailure("fallowmere", error);
+  return fm::ReportFailureToPlayer("fallowmere", "Fallowmere cannot go on", error);
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
+#include "model/text/EnumTranslator.h"
 #include "sandbox/NextFrame.h"
 #include "sandbox/SandboxDialog.h"
 
@@ -18,7 +19,8 @@ namespace {
 struct Listing {
   // Part of the product's id.
   std::string_view key;
-  const char* title;
+  // Named as the game's store names it.
+  IAPType pack;
   // Pretend dollars.
   double price;
   double salePrice;
@@ -26,23 +28,26 @@ struct Listing {
 
 // The last row takes whatever the others leave.
 constexpr Listing kListings[] = {
-    {"crystal_pack_1", "Crystal pack 1", 1.99, 0.99},
-    {"crystal_pack_2", "Crystal pack 2", 3.99, 1.99},
-    {"crystal_pack_3", "Crystal pack 3", 7.99, 3.99},
-    {"crystal_pack_4", "Crystal pack 4", 12.99, 6.99},
-    {"crystal_pack_5", "Crystal pack 5", 24.99, 12.99},
-    {"crystal_pack_6", "Crystal pack 6", 49.99, 24.99},
-    {"", "Special offer", 0.99, 0.49},
+    {"crystal_pack_1", IAPType::CrystalPack1, 1.99, 0.99},
+    {"crystal_pack_2", IAPType::CrystalPack2, 3.99, 1.99},
+    {"crystal_pack_3", IAPType::CrystalPack3, 7.99, 3.99},
+    {"crystal_pack_4", IAPType::CrystalPack4, 12.99, 6.99},
+    {"crystal_pack_5", IAPType::CrystalPack5, 24.99, 12.99},
+    {"crystal_pack_6", IAPType::CrystalPack6, 49.99, 24.99},
+    {"", IAPType::OfferPack1, 0.99, 0.49},
 };
 
+const Listing& ListingOf(const std::string& productId) {
+  return *std::ranges::find_if(kListings, [&](const Listing& row) { return Strings::Contains(productId, row.key); });
+}
+
 Product ProductFor(const IAPProduct& entry) {
-  const Listing& listing =
-      *std::ranges::find_if(kListings, [&](const Listing& row) { return Strings::Contains(entry.name, row.key); });
+  const Listing& listing = ListingOf(entry.name);
   const double price = entry.name.ends_with("_sale") ? listing.salePrice : listing.price;
   return {.id = entry.name,
           .storeSpecificId = entry.name,
           .type = entry.type,
-          .title = listing.title,
+          .title = EnumTranslator::X(listing.pack),
           .description = "A practice purchase",
           .price = price,
           .priceText = Format("${0:F2}", price),
@@ -75,7 +80,8 @@ void PracticeStore::Initialize(StoreListener& listener, const std::vector<IAPPro
 void PracticeStore::Purchase(const Product& product) {
   SandboxDialog::Show(
       {.title = "Practice store",
-       .text = Format("{0} for {1}\n\nThis is only practice. No money is charged.", product.title, product.priceText),
+       .text = Format("{0} for {1}\n\nThis is only practice. No money is charged.",
+                      EnumTranslator::X(ListingOf(product.id).pack), product.priceText),
        .confirm = "Buy",
        .onConfirm = [this, product] { Sell(product); },
        .cancel = "Cancel",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "desktop/support/ChildProcess.h"
 #include "desktop/support/LoopbackServer.h"
@@ -23,11 +24,20 @@ std::string Program(const std::string& name) {
   return assets.substr(0, assets.rfind('/') + 1) + name;
 }
 
-void ExpectRefusal(std::vector<std::string> command, const std::string& reason) {
+// Answers the line that it printed.
+std::string ExpectRefusal(std::vector<std::string> command, const std::string& reason) {
   ChildProcess program(std::move(command));
   EXPECT_EQ(program.Wait(), 1) << reason;
   EXPECT_TRUE(Strings::Contains(program.Errors(), reason)) << program.Errors();
   EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+  return program.Errors();
+}
+
+// The game's line on the terminal is its message box's text.
+void ExpectTheSameInABox(const VirtualDisplay& display, const std::string& line) {
+  const std::string prefix = "fallowmere: ";
+  ASSERT_TRUE(line.starts_with(prefix)) << line;
+  EXPECT_EQ(display.LastMessageBox(), "Fallowmere cannot go on\n" + line.substr(prefix.size()));
 }
 
 TEST(Program, RefusesBadSettingsByFileAndKey) {
@@ -94,11 +104,31 @@ TEST(Program, TheDriverStartsAtClockZeroAndWritesThroughALink) {
 
 TEST(Program, SaysInOneLineThatThereIsNoDisplay) {
   TempFolder folder;
+  const std::string box = folder.Path() + "/box";
   for (const char* display : {"DISPLAY=", "DISPLAY=:58999"}) {
-    ExpectRefusal({"env", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=", display, Program("fallowmere"), "--data-dir",
-                   folder.Path()},
+    ExpectRefusal({"env", "-u", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY=", display, "FALLOWMERE_MESSAGE_BOX_FILE=" + box,
+                   Program("fallowmere"), "--data-dir", folder.Path()},
                   "no display");
   }
+  EXPECT_FALSE(Files::Exists(box));
+}
+
+TEST(Program, AStartThatCannotGoOnSaysWhyInAMessageBoxToo) {
+  const VirtualDisplay display;
+  TempFolder folder;
+  const std::string settings = folder.Path() + "/settings.json";
+  Files::Write(settings, "[]");
+  const std::string line = ExpectRefusal({Program("fallowmere"), "--data-dir", folder.Path(), "--settings", settings},
+                                         "it must hold one JSON object");
+  ExpectTheSameInABox(display, line);
+
+  // An install whose assets are gone.
+  const std::string install = folder.Path() + "/install";
+  std::filesystem::create_directories(install + "/assets");
+  std::filesystem::copy_file(Program("fallowmere"), install + "/fallowmere");
+  ExpectTheSameInABox(display, ExpectRefusal({"env", "SDL_AUDIODRIVER=dummy", install + "/fallowmere", "--data-dir",
+                                              folder.Path() + "/data"},
+                                             "is missing"));
 }
 
 TEST(Program, OpensAWindowKeepsOthersOutAndQuitsCleanlyOnASignal) {
@@ -110,7 +140,8 @@ TEST(Program, OpensAWindowKeepsOthersOutAndQuitsCleanlyOnASignal) {
     ChildProcess search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fallowmere", "getwindowgeometry"});
     ASSERT_EQ(search.Wait(), 0) << game.Errors();
     EXPECT_TRUE(Strings::Contains(search.Output(), "506x900")) << search.Output();
-    ExpectRefusal({Program("fallowmere"), "--data-dir", folder.Path() + "/fallowmere"}, "already running");
+    ExpectTheSameInABox(display, ExpectRefusal({Program("fallowmere"), "--data-dir", folder.Path() + "/fallowmere"},
+                                               "already running"));
     game.Signal(signal);
     EXPECT_EQ(game.Wait(), 0) << game.Errors();
   }

@@ -85,10 +85,16 @@ void ClickFlyingItemRewardCrystalPay(CommandController& cc) {
 void ClickFlyingItemRewardWatchVideo(CommandController& cc) {
   CountUp(cc.World().flyingItemVideoGet);
   CountUp(cc.World().flyingItemVideoAvailableTapWatchVideoButton);
-  WatchAdvert(cc, VideoAdsSource::FlyingItem, [&cc] {
-    CountUp(cc.World().flyingItemVideoAvailableWatch);
-    GiveFlyingItemRewardWatchVideo(cc);
-  });
+  // The item was caught: without the advert's reward it still pays its plain reward.
+  WatchAdvertOrSettle(
+      cc, VideoAdsSource::FlyingItem,
+      [&cc] {
+        CountUp(cc.World().flyingItemVideoAvailableWatch);
+        GiveFlyingItemRewardWatchVideo(cc);
+      },
+      [&cc] {
+        if (Caught(cc, MoneyWithAd)) cc.TriggerMoneyChanged(CalculateFlyingItemDefaultReward(cc));
+      });
 }
 
 void GiveFlyingItemRewardWatchVideo(CommandController& cc) {

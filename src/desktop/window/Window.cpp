@@ -22,16 +22,6 @@ bool IsSet(const char* variable) {
   return value && *value;
 }
 
-// Left to itself SDL would fall back to a driver that shows nothing, and the game would run unseen.
-void ChooseVideoDriver() {
-  const bool x11 = IsSet("DISPLAY");
-  const bool wayland = IsSet("WAYLAND_DISPLAY");
-  if (!x11 && !wayland && !IsSet("SDL_VIDEODRIVER")) {
-    throw FatalError("there is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
-  }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
-}
-
 // Without a graphics card OpenGL is emulated, which is slower to start and to draw than our own rasteriser.
 bool WantsAcceleration() {
   if (IsSet("SDL_RENDER_DRIVER")) return SDL_strcasecmp(std::getenv("SDL_RENDER_DRIVER"), "software") != 0;
@@ -54,9 +44,20 @@ PixelSize SizeThatFits() {
 
 }  // namespace
 
+// Left to itself SDL would fall back to a driver that shows nothing, and the game would run unseen.
+bool ChooseVideoDriver() {
+  const bool x11 = IsSet("DISPLAY");
+  const bool wayland = IsSet("WAYLAND_DISPLAY");
+  if (!x11 && !wayland && !IsSet("SDL_VIDEODRIVER")) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+  return true;
+}
+
 Window::Window(const std::string& title, std::optional<PixelSize> size) {
   DriverAllocations notOurs;
-  ChooseVideoDriver();
+  if (!ChooseVideoDriver()) {
+    throw FatalError("there is no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

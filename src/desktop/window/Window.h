@@ -10,6 +10,9 @@ struct SDL_Window;
 
 namespace fm {
 
+// Points SDL at the display that the environment names. False when it names none.
+bool ChooseVideoDriver();
+
 class Window {
  public:
   // Without a size it takes the largest phone shape that fits the display. A FatalError when there is no display.

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "framework/BootHooks.h"
 #include "framework/KEP.h"
@@ -51,6 +52,12 @@ void NotificationManager::Initialize(NativeWrapper& inNativeWrapper, OnReceiveDa
   initialized = true;
   notificationGift = KEP::Save()->GetData<NotificationGift>(pushNotifKey).value_or(NotificationGift());
   notificationSchedule = KEP::Save()->GetData<NotificationSchedule>(localNotifIdKey).value_or(NotificationSchedule());
+  // Records of earlier versions gained every id again at each scheduling.
+  std::vector<int>& ids = notificationSchedule.scheduledID;
+  std::unordered_set<int> seen;
+  if (std::erase_if(ids, [&](int id) { return !seen.insert(id).second; }) > 0) {
+    KEP::Save()->SetData(localNotifIdKey, notificationSchedule);
+  }
   localNotificationWrapper = {};
 
   if (PushSource* source = FindPushSource()) {
@@ -63,7 +70,9 @@ void NotificationManager::AddLocalNotification(int id, std::string title, std::s
   localNotificationWrapper.titles.push_back(std::move(title));
   localNotificationWrapper.messages.push_back(std::move(message));
   localNotificationWrapper.delays.push_back(delay);
-  notificationSchedule.scheduledID.push_back(id);
+  std::vector<int>& ids = notificationSchedule.scheduledID;
+  if (std::ranges::find(ids, id) != ids.end()) return;
+  ids.push_back(id);
   KEP::Save()->SetData(localNotifIdKey, notificationSchedule);
 }
 

@@ -12,7 +12,7 @@ namespace fm {
 
 class NativeWrapper;
 
-// Every id that was ever scheduled, repeats included.
+// Every id that was ever scheduled, each once.
 struct NotificationSchedule {
   std::vector<int> scheduledID;
   RECORD_FIELDS(scheduledID)

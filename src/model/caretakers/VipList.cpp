@@ -142,25 +142,27 @@ std::shared_ptr<VipData> VipList::RollGacha(int businessId, double price, std::s
                                             RarityRank riggedFor) {
   const bool ordinaryHire = riggedFor == RarityRank::Common;
   if (ordinaryHire) ++numberOfRolls;
+  // The bonus belongs to the cycle that this hire is part of, so it is looked up before the last hire of a cycle
+  // starts the next one.
+  const auto found = std::ranges::find(bonusRolls, numberOfRolls) - bonusRolls.begin();
+  const int bonusIndex = found < std::ssize(bonusRolls) ? static_cast<int>(found) : -1;
   if (!extraRollConfig.empty() && numberOfRolls >= extraRollConfig.back().RollRangeEnd) {
     numberOfRolls = 0;
     RandomizeBonusRolls();
   }
   LastVideoFailed = false;
 
-  FillPool(riggedFor);
+  FillPool(riggedFor, bonusIndex);
   if (lastRollRarities.empty()) return nullptr;
   if (ordinaryHire) ++priceFactor;
   return GenerateNewVip(businessId, DrawFromPool(), price, hireCurrency);
 }
 
-void VipList::FillPool(RarityRank riggedFor) {
+void VipList::FillPool(RarityRank riggedFor, int bonusIndex) {
   lastRollRarities.clear();
   lastRollGachaWeight.clear();
-  const auto bonusIndex = std::ranges::find(bonusRolls, numberOfRolls) - bonusRolls.begin();
-  const bool hasBonus = bonusIndex < std::ssize(bonusRolls);
   const VipExtraRollConfig bonus =
-      hasBonus ? extraRollConfig[static_cast<std::size_t>(bonusIndex)] : VipExtraRollConfig{};
+      bonusIndex >= 0 ? extraRollConfig[static_cast<std::size_t>(bonusIndex)] : VipExtraRollConfig{};
   if (bonus.EpicRate == kGuaranteed) riggedFor = RarityRank::Epic;
 
   if (riggedFor != RarityRank::Common) {
@@ -174,7 +176,7 @@ void VipList::FillPool(RarityRank riggedFor) {
       if (row.Type == RarityRank::Rare || row.Type == RarityRank::Epic) RollGachaAddChance(row, 0);
     }
   } else {
-    KEP::Trace("specialBonusRoll? {0}", hasBonus ? bonusIndex : -1);
+    KEP::Trace("specialBonusRoll? {0}", bonusIndex);
     for (const VipRarityConfig& row : rarities) {
       const int epicExtra = row.Type == RarityRank::Epic ? bonus.EpicRate : 0;
       RollGachaAddChance(row, row.Type == RarityRank::Rare ? bonus.RareRate : epicExtra);

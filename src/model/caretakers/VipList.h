@@ -88,7 +88,8 @@ class VipList {
 
   std::shared_ptr<VipData> FindSpecial(BoosterType boosterType) const;
   VipData* ManagerAt(int position) const;
-  void FillPool(RarityRank riggedFor);
+  // `bonusIndex` is the bonus row of the hire, or -1.
+  void FillPool(RarityRank riggedFor, int bonusIndex);
   const VipRarityConfig& DrawFromPool() const;
   int NextId() const;
   void DropUnknownSpecials();

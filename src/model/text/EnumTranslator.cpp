@@ -107,6 +107,15 @@ constexpr Entry<MultiplierType, const char*> kMultipliers[] = {
     {MultiplierType::Hundred, "x100"}, {MultiplierType::Max, "MAX"},
 };
 
+constexpr Entry<IAPType, Key> kPacks[] = {
+    {IAPType::CrystalPack1, &T::IAPName_CrystalPack_1A_NormalAndAlternate},
+    {IAPType::CrystalPack2, &T::IAPName_CrystalPack_2A_NormalAndAlternate},
+    {IAPType::CrystalPack3, &T::IAPName_CrystalPack_3A_NormalAndAlternate},
+    {IAPType::CrystalPack4, &T::IAPName_CrystalPack_4A_NormalAndAlternate},
+    {IAPType::CrystalPack5, &T::IAPName_CrystalPack_5A_NormalAndAlternate},
+    {IAPType::CrystalPack6, &T::IbAPName_CrystalPack_6A_NormalAndAlternate},
+};
+
 struct PrizeText {
   ClawMachineRewardType value;
   Key name;
@@ -232,6 +241,12 @@ std::string X(MultiplierType multi) {
 std::string X(CurrencyFormat cf) {
   if (!IsEnumMember(cf)) throw std::out_of_range(Format("Unknown CurrencyFormat: {0}", cf));
   return EnumName(cf).substr(std::string_view("CF").size());
+}
+
+std::string X(IAPType pack) {
+  if (const auto* row = Find(kPacks, pack)) return Text(row->answer);
+  if (pack >= IAPType::OfferPackFirstTime && pack < IAPType::IAPTypeCount) return Text(&T::Booster_SpecialOffer_Ribbon);
+  throw std::out_of_range(Format("Unknown IAPType: {0}", pack));
 }
 
 std::string X(ClawMachineRewardType r) {

@@ -21,6 +21,8 @@ std::string X(const IBuff& buff);
 std::string X(RarityRank rr);
 std::string X(MultiplierType multi);
 std::string X(CurrencyFormat cf);
+// What the store calls the product: a crystal pack's name, or the special offer.
+std::string X(IAPType pack);
 std::string X(ClawMachineRewardType r);
 std::string XDescription(ClawMachineRewardType r);
 

@@ -89,7 +89,8 @@ void TopHud::OnMilestoneCalculated() {
   SetSlider(all ? *missionProgressUpgrAllSlider : *missionProgressSlider,
             mission.noMission() ? 0 : mission.missionPercent());
   SetText(all ? *nextMissionUpgrAllText : *nextMissionText,
-          mission.noMission() ? Texts().Stage_Mission_Locked : mission.nextMissionText);
+          mission.noMission() ? Format(Texts().Stage_Mission_Locked, MissionData::minimumBusinessOwned)
+                              : mission.nextMissionText);
   if (all) UpdateUpgradeAllIcons();
 }
 

@@ -1,12 +1,10 @@
 #include "presentation/shop/BuyCrystalSelector.h"
 
-#include <array>
-
 #include "control/Main.h"
 #include "control/assets/AssetManager.h"
 #include "control/commands/CommandPackage.h"
 #include "engine/text/Format.h"
-#include "model/text/TranslationData.h"
+#include "model/text/EnumTranslator.h"
 #include "model/util/ViewUtility.h"
 #include "services/hub/GameSupport.h"
 #include "services/store/IAPHandler.h"
@@ -14,20 +12,6 @@
 namespace fm {
 
 using namespace ViewUtility;
-
-namespace {
-
-// By IAPType.
-constexpr std::array kPackNames = {
-    &TranslationData::IAPName_CrystalPack_1A_NormalAndAlternate,
-    &TranslationData::IAPName_CrystalPack_2A_NormalAndAlternate,
-    &TranslationData::IAPName_CrystalPack_3A_NormalAndAlternate,
-    &TranslationData::IAPName_CrystalPack_4A_NormalAndAlternate,
-    &TranslationData::IAPName_CrystalPack_5A_NormalAndAlternate,
-    &TranslationData::IbAPName_CrystalPack_6A_NormalAndAlternate,
-};
-
-}  // namespace
 
 void BuyCrystalSelector::Init(CommandController& controller, std::size_t slot) {
   Attach(controller);
@@ -44,7 +28,7 @@ void BuyCrystalSelector::RefreshText() {
 
   const auto size = static_cast<std::size_t>(iapItem->GetIapTypeEnum());
   crystalImage->SetSprite(cc->assetManager.LoadSprite("boosters", Format("crystal_pack_{0}", size + 1)));
-  SetText(*packName, Texts().*kPackNames.at(size));
+  SetText(*packName, EnumTranslator::X(iapItem->GetIapTypeEnum()));
   SetText(*crystalAmmount, Format("Buy {0} crystals", pack->GetTotalCrystalReward()));
   SetText(*crystalPrice, iapItem->GetCurrentPrice());
 }

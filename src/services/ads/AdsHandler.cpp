@@ -33,12 +33,12 @@ void AdsHandler::Update(float dtSec) {
 }
 
 void AdsHandler::ShowRewardedVideo(VideoAdsSource type, fm::OnRewardedVideoReceivedReward OnSuccess,
-                                   fm::OnRewardedVideoFailedToPlay OnFail) {
+                                   fm::OnRewardedVideoFailedToPlay OnFail, fm::OnRewardedVideoClosed OnClosed) {
   _currentVideoSource = type;
   KEP::Audio()->SetTemporaryMute(true);
   Tracking().TrackAppsflyerWatchVideoState(type, WatchVideoState::Available);
 
-  const Request request{type, std::move(OnSuccess), std::move(OnFail)};
+  const Request request{type, std::move(OnSuccess), std::move(OnFail), std::move(OnClosed)};
   if (IsAdsAvailable(AdsType::RewardedVideo)) {
     PlayAdvert(request);
   } else {
@@ -85,7 +85,10 @@ void AdsHandler::PlayAdvert(const Request& request) {
         OnRewardedVideoReceivedReward();
         TrackWatchedVideo(request.source);
       },
-      [](const std::string&) { OnRewardedVideoClosed(); },
+      [request](const std::string& adUnitId) {
+        OnRewardedVideoClosed();
+        if (request.onClosed) request.onClosed(adUnitId);
+      },
       [this, request](const std::string& errorMsg) { OnFailedToPlay(request, errorMsg); });
 }
 
@@ -106,6 +109,7 @@ void AdsHandler::OnBuiltInVideoEnded(const Request& request) {
   TrackWatchedVideo(request.source);
   OnRewardedVideoReceivedReward();
   OnRewardedVideoClosed();
+  if (request.onClosed) request.onClosed("builtin");
 }
 
 void AdsHandler::OnFailedToPlay(const Request& request, const std::string& errorMsg) {

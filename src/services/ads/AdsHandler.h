@@ -18,10 +18,11 @@ class AdsHandler {
   void Update(float dtSec);
 
   // The game is silent while the video plays. `OnSuccess` is where the caller grants the reward, and `OnFail` means
-  // that the video could not be played. Neither is called for an advert that the player closes early, nor for a request
-  // that a newer one replaces. Either may be empty.
+  // that the video could not be played. `OnClosed` follows an advert that was shown, rewarded or closed early; the
+  // built-in video calls it only after its reward. None is called for a request that a newer one replaces. Any may be
+  // empty.
   void ShowRewardedVideo(VideoAdsSource type, fm::OnRewardedVideoReceivedReward OnSuccess,
-                         fm::OnRewardedVideoFailedToPlay OnFail);
+                         fm::OnRewardedVideoFailedToPlay OnFail, fm::OnRewardedVideoClosed OnClosed = {});
   void ShowInterstitial();
   void SetBannerVisibility(bool val);
 
@@ -41,6 +42,7 @@ class AdsHandler {
     VideoAdsSource source;
     fm::OnRewardedVideoReceivedReward onSuccess;
     fm::OnRewardedVideoFailedToPlay onFail;
+    fm::OnRewardedVideoClosed onClosed;
   };
 
   void PlayAdvert(const Request& request);

@@ -86,6 +86,12 @@ TEST_F(FlyingItemTest, EachButtonPaysForItsOwnKindOfItem) {
   const Action pay = [&] { ClickFlyingItemRewardCrystalPay(Cc()); };
   const Action share = [&] { ClickFlyingItemRewardShare(Cc()); };
   const Action watch = [&] { ClickFlyingItemRewardWatchVideo(Cc()); };
+  // An advert that the service reports event by event.
+  const auto Advert = [&](const Action& tap, std::initializer_list<AdEventKind> events) {
+    game.ads->Send(AdsType::RewardedVideo, AdEventKind::Loaded);
+    tap();
+    for (const AdEventKind kind : events) game.ads->Send(AdsType::RewardedVideo, kind);
+  };
   for (const Action& button : {collect, pay, share}) button();
   ClickFlyingItem(Cc());
   EXPECT_EQ(Shown().Take(), Texts{}) << "nothing flies yet";
@@ -105,7 +111,22 @@ TEST_F(FlyingItemTest, EachButtonPaysForItsOwnKindOfItem) {
       {MoneyNoAd, [&] { game.WithAdvert(watch); }, 0, 5, 5},
       {MoneyWithAd, collect, 160, 5, 5},
       {MoneyWithAd, [&] { game.WithAdvert(watch); }, 1600, 5, 5},
-      {MoneyWithAd, [&] { game.WithAdvert(watch, false); }, 0, 5, 5},
+      {MoneyWithAd, [&] { game.WithAdvert(watch, false); }, 160, 5, 5},
+      {MoneyWithAd,
+       [&] {
+         Advert(watch, {AdEventKind::Shown, AdEventKind::Closed});
+       },
+       160, 5, 5},
+      {MoneyWithAd,
+       [&] {
+         Advert(watch, {AdEventKind::FailedToPlay, AdEventKind::Closed});
+       },
+       160, 5, 5},
+      {MoneyWithAd,
+       [&] {
+         Advert(watch, {AdEventKind::Shown, AdEventKind::Rewarded, AdEventKind::Closed, AdEventKind::Closed});
+       },
+       1600, 5, 5},
       {CrystalShare, share, 0, 5, 10},
       {CrystalShare, collect, 0, 5, 5},
   };
@@ -121,7 +142,7 @@ TEST_F(FlyingItemTest, EachButtonPaysForItsOwnKindOfItem) {
     EXPECT_DOUBLE_EQ(World().currentMoney, money);
     EXPECT_EQ(Player().currentCrystal, crystalsAfter);
   }
-  EXPECT_EQ(Shown().Count("ShowFlyingItemRewardPopUp"), 10);
+  EXPECT_EQ(Shown().Count("ShowFlyingItemRewardPopUp"), 13);
 }
 
 class AdvertMultiplierTest : public GameTest {

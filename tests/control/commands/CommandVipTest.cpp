@@ -126,5 +126,30 @@ TEST_F(VipTest, ASaleGivesBackAShareOrWithAnAdvertAll) {
   EXPECT_FALSE(game.WithAdvert(sell)) << "sold already";
 }
 
+// The shipped bonus table promises one Epic hire somewhere in 9 to 12 of every cycle of 12, and the cycle's last hire
+// may be that one.
+TEST_F(VipTest, EveryCycleOfTheShippedTableKeepsItsPromisedEpic) {
+  Start();
+  VipList& list = World().vipList;
+  ASSERT_EQ(list.extraRollConfig.back().RollRangeEnd, 12);
+  ASSERT_EQ(list.extraRollConfig.back().EpicRate, 100);
+  const std::vector<int> epicOnly = {10};
+  int promisedLast = 0;
+  for (int cycle = 0; cycle < 40; ++cycle) {
+    const int promised = list.bonusRolls.back();
+    promisedLast += promised == 12 ? 1 : 0;
+    for (int hire = 1; hire <= 12; ++hire) {
+      const auto vip = list.RollGacha(VipList::AssignToNoBusiness, 0, "in_game_cash", RarityRank::Common);
+      list.SellVip(vip->ID);
+      EXPECT_EQ(list.lastRollGachaWeight == epicOnly, hire == promised) << "cycle " << cycle << ", hire " << hire;
+      if (hire == promised) {
+        EXPECT_EQ(vip->rarity, RarityRank::Epic);
+      }
+    }
+    EXPECT_EQ(list.numberOfRolls, 0);
+  }
+  EXPECT_GT(promisedLast, 0) << "no cycle put its Epic hire last";
+}
+
 }  // namespace
 }  // namespace fm

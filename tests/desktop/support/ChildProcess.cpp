@@ -56,12 +56,18 @@ VirtualDisplay::VirtualDisplay()
   setenv("DISPLAY", (":" + std::string(Strings::Trim(server_.Output()))).c_str(), true);
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("SDL_VIDEODRIVER");
+  setenv("FALLOWMERE_MESSAGE_BOX_FILE", (folder_.Path() + "/box").c_str(), true);
 }
 
 VirtualDisplay::~VirtualDisplay() {
+  unsetenv("FALLOWMERE_MESSAGE_BOX_FILE");
   unsetenv("DISPLAY");
   server_.Signal(SIGTERM);
   server_.Wait();
+}
+
+std::string VirtualDisplay::LastMessageBox() const {
+  return Files::Read(folder_.Path() + "/box").value_or("");
 }
 
 }  // namespace fm

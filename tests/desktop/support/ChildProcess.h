@@ -27,13 +27,18 @@ class ChildProcess {
   int id_ = 0;
 };
 
-// An X server of the test's own. DISPLAY names it for as long as it lives.
+// An X server of the test's own. DISPLAY names it for as long as it lives. A message box that the game would open on it
+// is kept in a file instead, since nobody is there to close it.
 class VirtualDisplay {
  public:
   VirtualDisplay();
   ~VirtualDisplay();
 
+  // The title and text of the last box; empty when there was none.
+  std::string LastMessageBox() const;
+
  private:
+  TempFolder folder_;
   ChildProcess server_;
 };
 

@@ -66,10 +66,21 @@ TEST_F(Notifications, ABatchGoesOutOnceAndItsIdsAreCancelledEvenAfterARestart) {
   game.Restart();
   Initialize();
   KEP::Notif()->AddLocalNotification(4, "A", "a", 10);
+  KEP::Notif()->AddLocalNotification(3, "C", "c", 10);
   KEP::Notif()->CancelAllLocalNotifications();
   const char* cancel = "_cancelLocalNotificationWithId";
-  EXPECT_EQ(activity->calls, (Calls{{cancel, {4}}, {cancel, {2}}, {cancel, {4}}}));
-  EXPECT_EQ(game.prefs->flushed["LocalNotifKey"], R"({"scheduledID":[4,2,4]})");
+  EXPECT_EQ(activity->calls, (Calls{{cancel, {4}}, {cancel, {2}}, {cancel, {3}}}));
+  EXPECT_EQ(game.prefs->flushed["LocalNotifKey"], R"({"scheduledID":[4,2,3]})");
+}
+
+TEST_F(Notifications, ARecordThatRepeatsIdsKeepsOneOfEachAndCancelsThemAll) {
+  game.prefs->flushed["LocalNotifKey"] = R"({"scheduledID":[3,1,3,1,2,3]})";
+  game.Restart();
+  Initialize();
+  EXPECT_EQ(game.prefs->flushed["LocalNotifKey"], R"({"scheduledID":[3,1,2]})");
+  KEP::Notif()->CancelAllLocalNotifications();
+  const char* cancel = "_cancelLocalNotificationWithId";
+  EXPECT_EQ(activity->calls, (Calls{{cancel, {3}}, {cancel, {1}}, {cancel, {2}}}));
 }
 
 TEST_F(Notifications, ParsesPayloads) {

@@ -70,6 +70,28 @@ TEST_F(TopHudTest, LeavingCreditsRewardsInTheAirAndInTheQueueExactlyOnce) {
   EXPECT_EQ(game->Text("Top HUD/moneyText"), "$4.000 million");
 }
 
+TEST_F(TopHudTest, WithoutAMissionTheCardSaysWhatBringsOne) {
+  Start();
+  const std::string locked = game->Text("Top HUD/nextMissionText");
+  EXPECT_EQ(locked, "Upgrade your zones to 3 levels in all to get a mission");
+  Shot("main_no_mission");
+  // A zone of no level is bought with the button that unlocks it.
+  const auto buy = [this](int row) {
+    const BusinessData& zone = *World().businessDatas.at(static_cast<std::size_t>(row));
+    GiveMoney(zone.BuyBusinessPrice_ByNumber(1));
+    game->Tap(
+        Format("Business Widget {0}/{1}", row, zone.levelNumber > 0 ? "statusUpgradeButton" : "lockedUnlockedButton"));
+  };
+  while (World().businessDatas[0]->levelNumber < 2) buy(0);
+  EXPECT_TRUE(World().mission.noMission());
+  EXPECT_EQ(game->Text("Top HUD/nextMissionText"), locked);
+
+  buy(1);
+  EXPECT_EQ(World().businessDatas[0]->levelNumber + World().businessDatas[1]->levelNumber, 3);
+  EXPECT_FALSE(World().mission.noMission());
+  EXPECT_NE(game->Text("Top HUD/nextMissionText"), locked);
+}
+
 TEST_F(TopHudTest, ClearingDropsOnlyWhatWaitsAndLaterRewardsStillFly) {
   Start();
   QueueMoney(1);

@@ -36,6 +36,10 @@ TEST_F(CrystalStoreTest, APackIsGrantedOnceAndIsThereAfterARestart) {
   EXPECT_TRUE(game->Shown("Buy Crystal Panel/practiceNote"));
   EXPECT_EQ(game->Text("Buy Crystal Selector[1]/crystalAmmount"), Format("Buy {0} crystals", amount));
   game->Tap("Buy Crystal Selector[1]/buyButton");
+  const std::string pack = game->Text("Buy Crystal Selector[1]/packName");
+  EXPECT_EQ(pack, "Handful of Crystals");
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with(pack + " for $")) << "named as in the store";
+  Shot("store-confirmation");
   AnswerStore("cancelButton");
   EXPECT_EQ(Crystals(), before);
 

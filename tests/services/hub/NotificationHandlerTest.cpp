@@ -42,6 +42,12 @@ TEST_F(Notifications, SchedulesSixRemindersAndTheFrenzyNotice) {
 
   handler.CancelAllLocalNotification();
   EXPECT_TRUE(scheduled.empty());
+
+  for (int absence = 0; absence < 200; ++absence) {
+    handler.ScheduleLocalNotification();
+    handler.CancelAllLocalNotification();
+  }
+  EXPECT_EQ(game.prefs->flushed["LocalNotifKey"], R"({"scheduledID":[1,2,3,4,5,6,7]})");
 }
 
 TEST_F(Notifications, WithTheSwitchOffNoneIsLeftButFrenzyStillComes) {
