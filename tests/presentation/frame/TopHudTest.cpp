@@ -73,7 +73,7 @@ TEST_F(TopHudTest, LeavingCreditsRewardsInTheAirAndInTheQueueExactlyOnce) {
 TEST_F(TopHudTest, WithoutAMissionTheCardSaysWhatBringsOne) {
   Start();
   const std::string locked = game->Text("Top HUD/nextMissionText");
-  EXPECT_EQ(locked, "Upgrade your zones to 3 levels in all to get a mission");
+  EXPECT_EQ(locked, "Reach 3 levels across your zones to get a mission");
   Shot("main_no_mission");
   // A zone of no level is bought with the button that unlocks it.
   const auto buy = [this](int row) {
