@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <csignal>
 
 #include "app/Game.h"
@@ -73,7 +74,10 @@ int ReportFailure(std::string_view programName, const std::exception& error) {
 
 int ReportFailureToPlayer(std::string_view programName, std::string_view title, const std::exception& error) {
   const int status = ReportFailure(programName, error);
-  ShowErrorBox(std::string(title), error.what());
+  // A terminal line goes on from the program's name; the box's text stands alone, as a sentence.
+  std::string sentence = error.what();
+  if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  ShowErrorBox(std::string(title), sentence);
   return status;
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 
@@ -37,7 +38,9 @@ std::string ExpectRefusal(std::vector<std::string> command, const std::string& r
 void ExpectTheSameInABox(const VirtualDisplay& display, const std::string& line) {
   const std::string prefix = "fallowmere: ";
   ASSERT_TRUE(line.starts_with(prefix)) << line;
-  EXPECT_EQ(display.LastMessageBox(), "Fallowmere cannot go on\n" + line.substr(prefix.size()));
+  std::string sentence = line.substr(prefix.size());
+  sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  EXPECT_EQ(display.LastMessageBox(), "Fallowmere cannot go on\n" + sentence);
 }
 
 TEST(Program, RefusesBadSettingsByFileAndKey) {
