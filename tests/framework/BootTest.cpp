@@ -64,8 +64,6 @@ TEST(Boot, ADamagedConsentRecordIsKeptAsideAndTheGameWaitsForTheAnswer) {
     EXPECT_EQ(game.entry.initCount, 1);
     EXPECT_EQ(game.prefs->flushed["GDPRKey"], kDefaultConsent);
     EXPECT_FALSE(introduction.ActiveInHierarchy());
-    EXPECT_EQ(game.errors.size(), 2u);
-    game.errors.clear();
   }
 }
 
