@@ -73,6 +73,7 @@ TEST(Json, ABrokenCharacterBecomesAReplacementAndTheRestIsRead) {
       {"\\ud800", "\uFFFD"},
       {"a\\udc00\\ud83d", "a\uFFFD\uFFFD"},
       {"\\ud800\\u0041\\\"", "\uFFFDA\""},
+      {"tab\tand\nline\x01", "tab\tand\nline\x01"},
       {"\\ud83d\\ude00 \\\\ud800 \xe2\x82\xac", "\U0001F600 \\ud800 \u20AC"},
   };
   for (const auto& [stored, read] : cases) {

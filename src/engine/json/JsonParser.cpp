@@ -101,7 +101,7 @@ bool IsLowSurrogate(unsigned unit) {
 }
 
 // Copies the quoted text that starts at `start`, with each broken byte and each surrogate that has no partner made a
-// replacement character. Answers where the text ends.
+// replacement character, and each bare control character escaped. Answers where the text ends.
 std::size_t AppendMendedText(std::string_view text, std::size_t start, std::string& mended) {
   mended += '"';
   std::size_t position = start + 1;
@@ -116,6 +116,10 @@ std::size_t AppendMendedText(std::string_view text, std::size_t start, std::stri
       const bool alone = !pair && (IsHighSurrogate(*unit) || IsLowSurrogate(*unit));
       position += pair ? 12 : 6;
       mended += alone ? "\\ufffd" : text.substr(from, position - from);
+    } else if (static_cast<unsigned char>(text[position]) < 0x20) {
+      // A control character that should have been escaped: the escape keeps it.
+      mended += {'\\', 'u', '0', '0', "01"[text[position] >> 4], "0123456789abcdef"[text[position] & 15]};
+      ++position;
     } else {
       position += text[position] == '\\' ? 2 : 1;
       mended += text.substr(from, std::min(position, text.size()) - from);
