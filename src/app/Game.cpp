@@ -111,9 +111,10 @@ void Game::SetUpFirstScene() {
   main_ = &CreateFirstScene(settings_);
 
   if (const std::string& file = preferences_->SetAsideFile(); !file.empty()) {
-    SandboxDialog::Show(
-        {.title = "Saved Game Damaged",
-         .text = "Your saved park could not be read, so a new one begins. The old file is kept as " + file});
+    const std::string what = preferences_->RecordsCarriedOver()
+                                 ? "Your saved park could not be written to, so it was copied into a new file."
+                                 : "Your saved park could not be read, so a new one begins.";
+    SandboxDialog::Show({.title = "Saved Game Damaged", .text = what + " The old file is kept as " + file});
   }
 }
 

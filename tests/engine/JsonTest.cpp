@@ -5,6 +5,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/json/Record.h"
+#include "engine/text/Format.h"
 
 namespace fm {
 namespace {
@@ -58,6 +59,31 @@ TEST(Json, NoNumberOrByteMakesATextUnreadable) {
   EXPECT_EQ(owner.money, -DBL_MAX);
   EXPECT_EQ(owner.share, FLT_MAX);
   EXPECT_EQ(owner.pets.at(0).name, "NaN");
+}
+
+// Another writer's broken text or stray surrogate costs that one character, and whatever else the text holds is kept.
+TEST(Json, ABrokenCharacterBecomesAReplacementAndTheRestIsRead) {
+  const struct {
+    const char *stored, *read;
+  } cases[] = {
+      {"Ad\xff"
+       "a",
+       "Ad\uFFFDa"},
+      {"\xe2\x82 \xed\xa0\x80 \xc0\xaf", "\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD \uFFFD\uFFFD"},
+      {"\\ud800", "\uFFFD"},
+      {"a\\udc00\\ud83d", "a\uFFFD\uFFFD"},
+      {"\\ud800\\u0041\\\"", "\uFFFDA\""},
+      {"tab\tand\nline\x01", "tab\tand\nline\x01"},
+      {"\\ud83d\\ude00 \\\\ud800 \xe2\x82\xac", "\U0001F600 \\ud800 \u20AC"},
+  };
+  for (const auto& [stored, read] : cases) {
+    const std::optional<Owner> owner =
+        FromJson<Owner>(Format(R"({{"class":9,"pets":[{{"name":"{0}"}}],"money":-NaN}})", stored));
+    ASSERT_TRUE(owner) << stored;
+    EXPECT_EQ(owner->class_, 9);
+    EXPECT_EQ(owner->money, 0);
+    EXPECT_EQ(owner->pets.at(0).name, read) << stored;
+  }
 }
 
 TEST(Json, ReadsInPlace) {

@@ -6,6 +6,7 @@
 #include "framework/KEP.h"
 #include "framework/config/AppConfig.h"
 #include "framework/consent/GDPRManager.h"
+#include "framework/consent/GDPRPrefab.h"
 #include "framework/support/TestFramework.h"
 
 namespace fm {
@@ -38,13 +39,31 @@ TEST(Boot, AFirstStartStoresTheConsentAndALaterOneOnlyReadsIt) {
   EXPECT_EQ(game.errors, Texts{});
 }
 
-TEST(Boot, AnEmptyOrBrokenConsentRecordIsAFirstStart) {
+TEST(Boot, AnEmptyConsentRecordIsAFirstStart) {
   TestFramework game;
-  for (const char* stored : {"{}", "{\"firstTime"}) {
+  game.prefs->live["GDPRKey"] = game.prefs->flushed["GDPRKey"] = "{}";
+  game.Restart();
+  EXPECT_EQ(game.entry.initCount, 1);
+  EXPECT_EQ(game.prefs->flushed["GDPRKey"], kDefaultConsent);
+}
+
+TEST(Boot, ADamagedConsentRecordIsKeptAsideAndTheGameWaitsForTheAnswer) {
+  TestFramework game;
+  const std::string cutShort = std::string(kDefaultConsent).substr(0, 60);
+  for (const std::string& stored : {cutShort, std::string(R"({"analyticsEnabled":"no"})")}) {
     game.prefs->live["GDPRKey"] = game.prefs->flushed["GDPRKey"] = stored;
     game.Restart();
+    game.Frames();
+    EXPECT_EQ(game.entry.initCount, 0) << stored;
+    EXPECT_EQ(game.prefs->flushed["GDPRKey.unreadable"], stored);
+    EXPECT_EQ(game.prefs->flushed["GDPRKey"], stored);
+    Node& introduction = *KEP::GDPR()->gdprPrefab->PanelIntroduction;
+    ASSERT_TRUE(introduction.ActiveInHierarchy());
+
+    game.Tap(*introduction.Find("acceptButtons"));
     EXPECT_EQ(game.entry.initCount, 1);
-    EXPECT_EQ(game.prefs->flushed["GDPRKey"], kDefaultConsent) << stored;
+    EXPECT_EQ(game.prefs->flushed["GDPRKey"], kDefaultConsent);
+    EXPECT_FALSE(introduction.ActiveInHierarchy());
   }
 }
 

@@ -1,4 +1,9 @@
+#include <filesystem>
+
 #include "engine/core/Files.h"
+#include "framework/KEP.h"
+#include "framework/consent/GDPRManager.h"
+#include "framework/save/SaveDataManager.h"
 #include "presentation/support/PlayTest.h"
 
 namespace fm {
@@ -7,14 +12,64 @@ namespace {
 using DamagedSaveTest = PlayTest;
 
 TEST_F(DamagedSaveTest, ThePlayerIsToldWhereTheDamagedFileIsKept) {
-  Files::Write(dataFolder.Path() + "/prefs.db", std::string(8192, 'x'));
+  for (const std::string& damaged : {std::string(8192, 'x'), std::string()}) {
+    Files::Write(dataFolder.Path() + "/prefs.db", damaged);
+    Start();
+    errors.clear();
+    EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with("Your saved park could not be read"));
+    EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").ends_with(".damaged-1")) << damaged.size();
+    Shot("damaged_save");
+    game->Tap("Sandbox Dialog/confirmButton");
+    Restart();
+    EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+    game->Quit();
+    std::filesystem::remove(dataFolder.Path() + "/prefs.db.damaged-1");
+  }
+}
+
+TEST_F(DamagedSaveTest, AParkInAFileThatCannotBeWrittenGoesOnInANewOne) {
+  Start();
+  OpenZones(3, 7);
+  game->Quit();
+  // The file's header now allows reading only.
+  const std::string file = dataFolder.Path() + "/prefs.db";
+  Files::Write(file, Files::Read(file)->replace(18, 1, 1, '\3'));
+
   Start();
   errors.clear();
-  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").ends_with("prefs.db.damaged-1"));
-  Shot("damaged_save");
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with("Your saved park could not be written to"));
   game->Tap("Sandbox Dialog/confirmButton");
+  EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 7);
+  OpenZones(3, 9);
   Restart();
   EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+  EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 9);
+}
+
+TEST_F(DamagedSaveTest, ADamagedConsentIsAskedForAgainBeforeAnyServiceStarts) {
+  Start();
+  KEP::Save()->SetString("GDPRKey", R"({"firstTimePlaying":false,"analyticsEnabled":fal)");
+  game->Quit();
+  // How often the outside services were started.
+  const auto starts = [this] {
+    const std::string log = Files::Read(dataFolder.Path() + "/sandbox/events.log").value_or("");
+    int count = 0;
+    for (const char* start : {"engagement start", "attribution start"}) {
+      for (std::size_t at = log.find(start); at != log.npos; at = log.find(start, at + 1)) ++count;
+    }
+    return count;
+  };
+  ASSERT_EQ(starts(), 2);
+
+  game = std::make_unique<Driver>(options, game->GetClock().now);
+  game->Wait(5);
+  errors.clear();
+  EXPECT_EQ(starts(), 2);
+  Shot("damaged_consent");
+  game->Tap("PanelIntroduction/acceptButtons");
+  game->Ready();
+  EXPECT_EQ(starts(), 4);
+  EXPECT_TRUE(KEP::GDPR()->data.analyticsEnabled);
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ TEST(OutsideStandIns, StartUpSettlesWithoutAdvertsAndReportsLandInOneLog) {
   }
 }
 
+TEST(OutsideStandIns, WithEveryConsentRefusedNothingAboutThePlayerIsSent) {
+  TestServices game({.beforeBoot = [](TestEngine& engine) {
+    engine.prefs->SetString("GDPRKey", R"({"analyticsEnabled":false,"supportEnabled":false,)"
+                                       R"("advertisingEnabled":false,"facebookEnabled":false})");
+  }});
+  game.StartGameplay();
+  TrackingHandler& tracking = *game.Hub().trackingHandler;
+  tracking.TrackGameplayReady();
+  tracking.ShowFAQs();
+  WriteLog(LogLevel::Error, "broken");
+  game.Wait(1);
+
+  const std::string log = *Files::Read(game.dataFolder.Path() + "/sandbox/events.log");
+  for (const char* entry : {"support login", "engagement event", "engagement user", "attribution event",
+                            "attribution customer", "crash "}) {
+    EXPECT_FALSE(Strings::Contains(log, entry)) << entry << " in\n" << log;
+  }
+  EXPECT_TRUE(Strings::Contains(log, "attribution start without device tracking")) << log;
+  EXPECT_TRUE(Strings::Contains(log, "support faqs {")) << log;
+}
+
 TEST(OutsideStandIns, TheLocalProfilesLoginLastsUntilItIsWithdrawn) {
   TestServices game;
   game.StartGameplay();

@@ -1,6 +1,7 @@
 #include "desktop/system/SqlitePreferences.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <utility>
@@ -18,15 +19,23 @@ namespace {
 // How long to wait for another program that is reading the file.
 constexpr int kBusyMilliseconds = 1000;
 
-struct DatabaseError {
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+
+}  // namespace
+
+struct SqlitePreferences::DatabaseError {
   // A plain SQLITE_ERROR from our fixed statements means that the table is not ours.
   bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+  // The file itself refuses our writes, as opposed to a disk that is full or read-only: a table of another layout, or a
+  // header that allows reading only.
+  bool RefusesWrites(const std::string& file, const std::string& folder) const {
+    if (code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH) return true;
+    return code == SQLITE_READONLY && access(file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
+  }
 
   int code;
   std::string reason;
 };
-
-}  // namespace
 
 // Every failure is a DatabaseError.
 class SqlitePreferences::Database {
@@ -61,23 +70,28 @@ class SqlitePreferences::Database {
     return rows;
   }
 
+  // Ends an open transaction, if there is one, undoing it.
+  void RollBack() noexcept { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
  private:
   int Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw DatabaseError{result, sqlite3_errmsg(connection_.get())};
+    throw DatabaseError{result & 0xff, sqlite3_errmsg(connection_.get())};
   }
 
   Owned<sqlite3, sqlite3_close> connection_;
 };
 
 SqlitePreferences::SqlitePreferences(const std::string& folder) : folder_(folder), file_(Folder() + "/prefs.db") {
+  std::optional<DatabaseError> refusal;
   try {
-    if (Files::Exists(file_)) Load();
+    if (Files::Exists(file_)) refusal = Load();
   } catch (const DatabaseError& error) {
     if (!error.IsDamage()) throw FatalError(Format("{0} cannot be read: {1}", file_, error.reason));
     SetAside();
     WriteLog(LogLevel::Error, Format("{0} is damaged ({1}) and was moved to {2}", file_, error.reason, setAsideFile_));
   }
+  if (refusal) Rebuild(*refusal);
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
@@ -117,13 +131,42 @@ bool SqlitePreferences::Flush() {
   return true;
 }
 
-void SqlitePreferences::Load() {
+std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
   Database database(file_);
   const std::vector<Database::Row> faults = database.Run("PRAGMA integrity_check(1)");
   if (faults != std::vector<Database::Row>{{"ok"}}) throw DatabaseError{SQLITE_CORRUPT, "it fails its integrity check"};
-  // A first flush that was interrupted leaves a file without the table.
-  if (database.Run("SELECT name FROM sqlite_master WHERE name = 'prefs'").empty()) return;
-  for (Database::Row& row : database.Run("SELECT key, value FROM prefs")) values_[row[0]] = std::move(row[1]);
+  // The first flush makes the file whole, with its table, so an empty one is no save of ours.
+  if (database.Run("PRAGMA page_count") == std::vector<Database::Row>{{"0"}}) {
+    throw DatabaseError{SQLITE_NOTADB, "it is empty"};
+  }
+  if (!database.Run("SELECT name FROM sqlite_master WHERE name = 'prefs'").empty()) {
+    for (Database::Row& row : database.Run("SELECT key, value FROM prefs")) values_[row[0]] = std::move(row[1]);
+  }
+
+  // A file that can be read but not written would lose every later save, so a flush's statements are tried at once,
+  // and undone.
+  try {
+    database.Run("BEGIN IMMEDIATE");
+    database.Run(kCreateTable);
+    database.Run("DELETE FROM prefs WHERE key = ?", {""});
+    database.Run("INSERT INTO prefs(key, value) VALUES(?, ?)", {"", ""});
+  } catch (const DatabaseError& error) {
+    database.RollBack();
+    if (error.RefusesWrites(file_, Folder())) return error;
+    return std::nullopt;
+  }
+  database.RollBack();
+  return std::nullopt;
+}
+
+void SqlitePreferences::Rebuild(const DatabaseError& refusal) {
+  SetAside();
+  recordsCarriedOver_ = true;
+  for (const auto& [key, value] : values_) changedKeys_.insert(key);
+  WriteLog(LogLevel::Error,
+           Format("{0} cannot be written ({1}), so it was moved to {2}, and its records go into a new one", file_,
+                  refusal.reason, setAsideFile_));
+  Flush();
 }
 
 void SqlitePreferences::SetAside() {
@@ -138,10 +181,21 @@ void SqlitePreferences::SetAside() {
     std::rename((file_ + suffix).c_str(), (setAsideFile_ + suffix).c_str());
 }
 
+// Made under another name and then renamed, so that no one ever finds an empty prefs.db.
+void SqlitePreferences::CreateFile() {
+  const std::string fresh = file_ + ".new";
+  for (const std::string& stale : {fresh, fresh + "-journal"}) std::remove(stale.c_str());
+  Database(fresh).Run(kCreateTable);
+  if (std::rename(fresh.c_str(), file_.c_str()) != 0) throw DatabaseError{SQLITE_CANTOPEN, "it cannot be put in place"};
+}
+
 void SqlitePreferences::WriteChanges() {
-  if (!database_) database_ = std::make_unique<Database>(file_);
+  if (!database_) {
+    if (!Files::Exists(file_)) CreateFile();
+    database_ = std::make_unique<Database>(file_);
+  }
   database_->Run("BEGIN IMMEDIATE");
-  database_->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  database_->Run(kCreateTable);
   for (const std::string& key : changedKeys_) {
     database_->Run("DELETE FROM prefs WHERE key = ?", {key});
     if (const auto entry = values_.find(key); entry != values_.end()) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/Json.h"
+#include "engine/text/Strings.h"
 
 namespace fm {
 namespace {
@@ -71,7 +72,7 @@ std::optional<Json> ParseStrict(std::string_view text) {
 }
 
 std::string FiniteToken(std::string_view token) {
-  if (token == "NaN") return "0";
+  if (token == "NaN" || token == "-NaN") return "0";
   const bool negative = token.starts_with('-');
   double value = 0;
   const auto [end, error] = std::from_chars(token.begin(), token.end(), value);
@@ -81,14 +82,60 @@ std::string FiniteToken(std::string_view token) {
   return negative ? "-1.7976931348623157e308" : "1.7976931348623157e308";
 }
 
-// Other writers put NaN and Infinity into their JSON, and one such number must not cost a player the whole save.
-std::string WithFiniteNumbers(std::string_view text) {
+// The code unit of the escape \uXXXX at `position`, if there is one.
+std::optional<unsigned> EscapedUnit(std::string_view text, std::size_t position) {
+  if (text.substr(position, 2) != "\\u" || text.size() - position < 6) return std::nullopt;
+  unsigned unit = 0;
+  const char* digits = text.data() + position + 2;
+  const auto [end, error] = std::from_chars(digits, digits + 4, unit, 16);
+  if (error != std::errc() || end != digits + 4) return std::nullopt;
+  return unit;
+}
+
+bool IsHighSurrogate(unsigned unit) {
+  return unit >= 0xd800 && unit <= 0xdbff;
+}
+
+bool IsLowSurrogate(unsigned unit) {
+  return unit >= 0xdc00 && unit <= 0xdfff;
+}
+
+// Copies the quoted text that starts at `start`, with each broken byte and each surrogate that has no partner made a
+// replacement character, and each bare control character escaped. Answers where the text ends.
+std::size_t AppendMendedText(std::string_view text, std::size_t start, std::string& mended) {
+  mended += '"';
+  std::size_t position = start + 1;
+  while (position < text.size() && text[position] != '"') {
+    const std::size_t from = position;
+    if (static_cast<unsigned char>(text[position]) >= 0x80) {
+      const bool broken = Strings::NextCharacter(text, position) == U'\uFFFD';
+      mended += broken ? "\uFFFD" : text.substr(from, position - from);
+    } else if (const std::optional<unsigned> unit = EscapedUnit(text, position)) {
+      const std::optional<unsigned> next = EscapedUnit(text, position + 6);
+      const bool pair = IsHighSurrogate(*unit) && next && IsLowSurrogate(*next);
+      const bool alone = !pair && (IsHighSurrogate(*unit) || IsLowSurrogate(*unit));
+      position += pair ? 12 : 6;
+      mended += alone ? "\\ufffd" : text.substr(from, position - from);
+    } else if (static_cast<unsigned char>(text[position]) < 0x20) {
+      // A control character that should have been escaped: the escape keeps it.
+      mended += {'\\', 'u', '0', '0', "01"[text[position] >> 4], "0123456789abcdef"[text[position] & 15]};
+      ++position;
+    } else {
+      position += text[position] == '\\' ? 2 : 1;
+      mended += text.substr(from, std::min(position, text.size()) - from);
+    }
+  }
+  if (position < text.size()) mended += '"';
+  return position + 1;
+}
+
+// Other writers put NaN and Infinity into their JSON, or a text with a broken byte, and one such value must not cost a
+// player the whole save.
+std::string Mended(std::string_view text) {
   std::string mended;
   for (std::size_t start = 0, end = 0; start < text.size(); start = end) {
     if (text[start] == '"') {
-      for (end = start + 1; end < text.size() && text[end] != '"';) end += text[end] == '\\' ? 2 : 1;
-      ++end;
-      mended += text.substr(start, end - start);
+      end = AppendMendedText(text, start, mended);
     } else {
       end = std::clamp(text.find_first_of("\"{}[],: \t\r\n", start), start + 1, text.size());
       mended += FiniteToken(text.substr(start, end - start));
@@ -101,7 +148,7 @@ std::string WithFiniteNumbers(std::string_view text) {
 
 std::optional<Json> Json::Parse(std::string_view text) {
   std::optional<Json> json = ParseStrict(text);
-  if (!json) json = ParseStrict(WithFiniteNumbers(text));
+  if (!json) json = ParseStrict(Mended(text));
   return json;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/resources/Template.h"
+#include "engine/ui/Canvas.h"
 #include "framework/GameEntry.h"
 #include "framework/KEP.h"
 #include "framework/assets/PrefabManager.h"
@@ -11,18 +12,50 @@
 
 namespace fm {
 
+namespace {
+
+// Over the loader and the splash screen.
+constexpr int kAskingSortingOrder = 102;
+
+}  // namespace
+
 void GDPRManager::Init(GameEntry& inMain, Node* parentTransform) {
   main = &inMain;
-  data = GetData(gdprKey).value_or(GDPRData{.firstTimePlaying = true});
+  const std::optional<GDPRData> stored = GetData(gdprKey);
+  data = stored.value_or(GDPRData{.firstTimePlaying = true});
 
   RegisterComponent<GDPRPrefab>("GDPRPrefab");
   gdprPrefab = KEP::Prefab()->GetClone("__Plugin/GDPR/PanelGDPR", parentTransform).GetComponent<GDPRPrefab>();
 
-  if (data.firstTimePlaying) {
+  if (!stored && StoredRecordIsThere()) {
+    AskAgain(parentTransform);
+  } else if (data.firstTimePlaying) {
     CheckEUArea();
   } else {
     InitGame();
   }
+}
+
+// Whether there is a record, readable or not.
+bool GDPRManager::StoredRecordIsThere() const {
+  const SaveDataManager& store = *KEP::Save();
+  return store.HasKey(gdprKey) && store.GetString(gdprKey) != "{}";
+}
+
+// A damaged record is no consent. The game waits behind the panel, so nothing that needs consent starts before the
+// player has answered. Until the game starts, its loader covers the canvas given, so the panel moves to one of its own.
+void GDPRManager::AskAgain(Node* parentTransform) {
+  SaveDataManager& store = *KEP::Save();
+  store.SetString(kUnreadableKey, store.GetString(gdprKey));
+  KEP::Critical("The stored consent cannot be read, and is kept under {0}", kUnreadableKey);
+
+  Canvas& canvas = Canvas::Create("Consent Canvas", kAskingSortingOrder);
+  if (const Canvas* given = parentTransform ? parentTransform->GetComponent<Canvas>() : nullptr) {
+    canvas.SetReferenceResolution(given->ReferenceResolution());
+    canvas.SetMatchWidthOrHeight(given->MatchWidthOrHeight());
+  }
+  gdprPrefab->GetNode().SetParent(&canvas.GetNode());
+  gdprPrefab->Ask(GDPRPopupShowSource::Initialize);
 }
 
 std::optional<GDPRData> GDPRManager::GetData(std::string_view keyword) const {

@@ -13,6 +13,8 @@ class GDPRManager final : public PersistentSingletonBehaviour<GDPRManager> {
  public:
   static constexpr const char* kTypeName = "KEPFramework.GDPRManager";
   static constexpr const char* gdprKey = "GDPRKey";
+  // Where a stored consent that cannot be read is kept.
+  static constexpr const char* kUnreadableKey = "GDPRKey.unreadable";
 
   void Init(GameEntry& inMain, Node* parentTransform);
   std::optional<GDPRData> GetData(std::string_view keyword) const;
@@ -30,6 +32,9 @@ class GDPRManager final : public PersistentSingletonBehaviour<GDPRManager> {
   Handle<GDPRPrefab> gdprPrefab;
 
  private:
+  bool StoredRecordIsThere() const;
+  void AskAgain(Node* parentTransform);
+
   GameEntry* main = nullptr;
   bool gameStarted_ = false;
 };

@@ -35,6 +35,22 @@ void GDPRPrefab::OnAwake() {
 }
 
 void GDPRPrefab::Show(GDPRPopupShowSource source) {
+  if (KEP::GDPR()->data.affectedArea) return Ask(source);
+  TakeStoredFlags();
+  UI_HyperlinkPressed(AppConfig::Instance().GetPrivacyPolicyLink());
+}
+
+void GDPRPrefab::Ask(GDPRPopupShowSource source) {
+  TakeStoredFlags();
+  PanelIntroduction->SetActive(source == GDPRPopupShowSource::Initialize);
+  PanelDataSetting->SetActive(source == GDPRPopupShowSource::ButtonSetting);
+  PanelWarningButton->SetActive(source == GDPRPopupShowSource::ButtonWarning);
+  PanelsRoot->SetActive(true);
+  // The game's own screens were added to the canvas after this one.
+  GetNode().SetAsLastSibling();
+}
+
+void GDPRPrefab::TakeStoredFlags() {
   slide_.Stop();
   isAnimating = false;
 
@@ -46,15 +62,6 @@ void GDPRPrefab::Show(GDPRPopupShowSource source) {
   UpdateSocialSwitch(facebook);
   UpdateOthersSwitch(analytics);
   HideAllPanels();
-
-  if (!data.affectedArea) return UI_HyperlinkPressed(AppConfig::Instance().GetPrivacyPolicyLink());
-
-  PanelIntroduction->SetActive(source == GDPRPopupShowSource::Initialize);
-  PanelDataSetting->SetActive(source == GDPRPopupShowSource::ButtonSetting);
-  PanelWarningButton->SetActive(source == GDPRPopupShowSource::ButtonWarning);
-  PanelsRoot->SetActive(true);
-  // The game's own screens were added to the canvas after this one.
-  GetNode().SetAsLastSibling();
 }
 
 void GDPRPrefab::OnClosePressed() {

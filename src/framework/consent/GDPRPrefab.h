@@ -13,6 +13,8 @@ class GDPRPrefab final : public Component {
 
   // Outside an affected area this only opens the privacy policy.
   void Show(GDPRPopupShowSource source);
+  // Opens the panel wherever the player is.
+  void Ask(GDPRPopupShowSource source);
 
   void OnAcceptPressed() { OnClosePressed(); }
   void OnClosePressed();
@@ -63,6 +65,8 @@ class GDPRPrefab final : public Component {
   bool facebook = true;
 
  private:
+  // Starts over from the stored flags, with every sub-panel hidden.
+  void TakeStoredFlags();
   void Slide(Handle<Node> from, Handle<Node> to, bool moveToRight);
 
   RoutineHandle slide_;

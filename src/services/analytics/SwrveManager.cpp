@@ -6,6 +6,7 @@
 #include "engine/text/Strings.h"
 #include "framework/KEP.h"
 #include "framework/config/AppConfig.h"
+#include "framework/consent/GDPRManager.h"
 #include "services/AppVersion.h"
 #include "services/OutsideServices.h"
 #include "services/analytics/TrackingManager.h"
@@ -21,8 +22,13 @@ EngagementService& Service() {
   return *RunLocal<OutsideServices>().engagement;
 }
 
+// The player's analytics consent covers every report, user properties included.
+bool AnalyticsAllowed() {
+  return KEP::GDPR()->data.analyticsEnabled;
+}
+
 bool TrackingIsOn() {
-  return AppConfig::Instance().isTrackingEnabled;
+  return AppConfig::Instance().isTrackingEnabled && AnalyticsAllowed();
 }
 
 PurchaseReport ReportOf(int quantity, const IAPTransaction& transaction) {
@@ -141,6 +147,7 @@ void SwrveManager::SendEngageEvent(const std::string& pushId) {
 }
 
 void SwrveManager::UserUpdate(const TextMap& attributes) {
+  if (!AnalyticsAllowed()) return;
   Service().QueueUserUpdate(attributes);
   Service().Flush();
 }

@@ -1,4 +1,5 @@
-// Wraps the engagement service: sets it up, holds reports back while tracking is off, and passes on what it sends.
+// Wraps the engagement service: sets it up, holds reports back while tracking is off or not allowed, and passes on what
+// it sends.
 #pragma once
 
 #include "engine/core/Base.h"
@@ -38,7 +39,7 @@ class SwrveManager final : public EngagementListener, public PushSource {
   void Init(const std::string& permissionEvent, const std::string& channelId, const std::string& channelName,
             Callbacks callbacks);
 
-  // These do nothing while tracking is switched off.
+  // These do nothing while tracking is switched off, or the player has not allowed analytics.
   void TrackEvent(const std::string& name, const TextMap& payload);
   void TrackEvent(const std::string& name);
   void TrackEvent(const Names& names);
@@ -53,6 +54,7 @@ class SwrveManager final : public EngagementListener, public PushSource {
                 const Amounts& currencyAmounts, const Names& itemNames, const Amounts& itemAmounts);
   void SendEngageEvent(const std::string& pushId);
 
+  // Nothing without the player's analytics consent, even while tracking is switched off.
   void UserUpdate(const TextMap& attributes);
   void ShowPushNotifPermission(const std::string& eventName);
   std::string GetSwrveUserID() const;

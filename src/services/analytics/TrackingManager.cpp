@@ -61,12 +61,13 @@ void TrackingManager::Init() {
   Attribution().RequestConversionData();
 
   Support().Start();
-  Support().Login(Engine::Get().Info().uniqueId, "", "");
+  // Without support consent the player stays anonymous to the support service.
+  if (KEP::GDPR()->data.supportEnabled) Support().Login(Engine::Get().Info().uniqueId, "", "");
   initialized = true;
 }
 
 void TrackingManager::TrackAppsflyerRichEvent(const std::string& eventName, const TextMap& payload) {
-  if (!AppConfig::Instance().isTrackingEnabled) return;
+  if (!AppConfig::Instance().isTrackingEnabled || !KEP::GDPR()->data.analyticsEnabled) return;
   KEP::LogDictionary(KEPLogType::MgrTracking, payload, "Attribution event {0}", eventName);
   Attribution().SendEvent(eventName, payload);
 }
@@ -76,6 +77,7 @@ std::string TrackingManager::GetAppsflyerID() const {
 }
 
 void TrackingManager::SetCustomerID(const std::string& userId) {
+  if (!KEP::GDPR()->data.analyticsEnabled) return;
   Attribution().SetCustomerId(userId);
   if (crashReporter_) crashReporter_->SetUserId(userId);
 }

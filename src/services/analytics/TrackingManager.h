@@ -19,9 +19,10 @@ class TrackingManager {
 
   void Init();
 
-  // Dropped while tracking is switched off.
+  // Dropped while tracking is switched off, and without the player's analytics consent.
   void TrackAppsflyerRichEvent(const std::string& eventName, const TextMap& payload);
   std::string GetAppsflyerID() const;
+  // Nothing without analytics consent.
   void SetCustomerID(const std::string& userId);
   // The service wants only the push sender's id, so the token goes no further.
   void RegisterUninstall(std::string_view pushToken = {});

@@ -4,6 +4,7 @@
 
 #include "engine/text/Strings.h"
 #include "framework/KEP.h"
+#include "framework/consent/GDPRManager.h"
 #include "framework/save/SaveDataManager.h"
 #include "framework/util/ExtensionMethods.h"
 #include "framework/util/Util.h"
@@ -49,9 +50,11 @@ void FacebookManager::Init(OnFBInitComplete callback, std::vector<std::string> p
   onFBInitComplete = std::move(callback);
   loginPermissions = std::move(permissions);
   invitedFriends = KEP::Save()->GetData<InvitedFriends>(invitedFriendsKey).value_or(InvitedFriends());
+  initialized = true;
+  // Without the player's consent the social network is never started, so no action can reach it.
+  if (!KEP::GDPR()->data.facebookEnabled) return;
   processingFB = true;
   Service().Start([this] { OnInitComplete(); }, [this](bool shown) { OnHideGame(shown); });
-  initialized = true;
 }
 
 void FacebookManager::OnInitComplete() {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,14 +72,56 @@ TEST(SqlitePreferences, SetsEveryDamagedDatabaseAsideUnchanged) {
   Store(folder.Path(), 'a');
   const std::string whole = *Files::Read(file);
   const std::string damaged[] = {"not a database at all", whole.substr(0, whole.size() / 2),
-                                 std::string(whole).replace(4096, 4096, 4096, 'x')};
+                                 std::string(whole).replace(4096, 4096, 4096, 'x'), "", "x"};
   for (const std::string& content : damaged) {
     Files::Write(file, content);
     EXPECT_NE(SqlitePreferences(folder.Path()).SetAsideFile(), "");
     Store(folder.Path(), 'b');
     EXPECT_EQ(LetterIn(folder.Path()), 'b');
   }
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Files::Read(file + ".damaged-" + std::to_string(i + 1)) == damaged[i]);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Files::Read(file + ".damaged-" + std::to_string(i + 1)) == damaged[i]);
+}
+
+TEST(SqlitePreferences, ADatabaseThatCannotBeWrittenIsRebuiltWithWhatItHeld) {
+  const struct {
+    const char *layout, *sql, *key;
+  } cases[] = {
+      {"an extra column",
+       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL, note TEXT NOT NULL);"
+       "INSERT INTO prefs VALUES('playerData', 'park', '')",
+       "playerData"},
+      {"a view",
+       "CREATE TABLE saved(k, v); INSERT INTO saved VALUES('playerData', 'park');"
+       "CREATE VIEW prefs(key, value) AS SELECT k, v FROM saved",
+       "playerData"},
+      {"an integer key", "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES(7, 'park')",
+       "7"},
+      {"a header that allows reading only",
+       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO prefs VALUES('playerData', 'park')",
+       "playerData"},
+  };
+  for (const auto& [layout, sql, key] : cases) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << layout;
+    sqlite3_close(database);
+    std::string original = *Files::Read(file);
+    if (std::string_view(layout).starts_with("a header")) Files::Write(file, original.replace(18, 1, 1, '\3'));
+    {
+      SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1") << layout;
+      EXPECT_TRUE(prefs.RecordsCarriedOver());
+      prefs.SetString("later", "progress");
+      EXPECT_TRUE(prefs.Flush()) << layout;
+    }
+    const SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), "");
+    EXPECT_EQ(prefs.Get(key), "park") << layout;
+    EXPECT_EQ(prefs.Get("later"), "progress") << layout;
+    EXPECT_TRUE(Files::Read(file + ".damaged-1") == original) << layout;
+  }
 }
 
 TEST(SqlitePreferences, ReportsAFullDiskAndCatchesUpLater) {
@@ -122,6 +165,24 @@ TEST(SqlitePreferences, SurvivesBeingKilledInMidFlush) {
     EXPECT_EQ(LetterIn(folder.Path()), WIFSIGNALED(status) ? 'a' : 'b') << limit;
   }
   EXPECT_GT(tornDatabases, 0);
+}
+
+// Since an empty file is a damaged one, the very first flush must never leave one behind.
+TEST(SqlitePreferences, AKilledFirstFlushLeavesNoFile) {
+  TempFolder folder;
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+    SqlitePreferences prefs(folder.Path());
+    prefs.SetString("a", std::string(5000, 'a'));
+    LimitFiles(1000);
+    _exit(prefs.Flush() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(Files::Exists(folder.Path() + "/prefs.db"));
+  EXPECT_EQ(SqlitePreferences(folder.Path()).SetAsideFile(), "");
 }
 
 }  // namespace

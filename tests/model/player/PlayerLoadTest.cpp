@@ -123,6 +123,20 @@ TEST_F(PlayerLoadTest, AValueOutOfRangeFallsBackAndTheRestIsKept) {
   }
 }
 
+TEST_F(PlayerLoadTest, OneBadCharacterOrNumberCostsOnlyItself) {
+  std::string text = Edited(R"("name":"Ada Reed")",
+                            "\"name\":\"Ada R\xe9"
+                            "ed\"");
+  text = Edited(R"("name":"Tom Reed")", R"("name":"Tom \ud800Reed")", text);
+  text = Edited(R"("currentMoney":123456.5)", R"("currentMoney":-NaN)", text);
+  ASSERT_TRUE(player.Load(text));
+  EXPECT_EQ(world.vipList.ActiveVipByBusiness(1)->name, "Ada R\uFFFDed");
+  EXPECT_EQ(world.vipList.owned.size(), 4u);
+  EXPECT_TRUE(Strings::Contains(ToJson(player), "\"name\":\"Tom \uFFFDReed\""));
+  EXPECT_EQ(world.currentMoney, 0);
+  EXPECT_EQ(world.eraMoney, 2500000);
+}
+
 TEST_F(PlayerLoadTest, WhatNamesSomethingUnknownIsDropped) {
   std::string text = Edited(R"("businessId":3)", R"("businessId":77)");
   text = Edited(R"("poolQueue":[0,0,0,1)", R"("poolQueue":[0,0,0,9)", text);

@@ -248,7 +248,7 @@ TEST(Analytics, WithoutConsentNothingReachesTheCrashReporter) {
   game.engagement->listener->OnResourcesUpdated();
   EXPECT_EQ(game.crashReporter->calls, Texts{});
   EXPECT_TRUE(game.attribution->settings.deviceTrackingDisabled);
-  EXPECT_EQ(game.support->login, "test-device");
+  EXPECT_EQ(game.support->login, "");
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ class SocialTest : public testing::Test {
   ScriptedSocial& network = *game.social;
 };
 
+TEST(Social, WithoutConsentTheNetworkIsNeverStarted) {
+  ScriptedGame game([](TestEngine& engine) { engine.prefs->SetString("GDPRKey", R"({"facebookEnabled":false})"); });
+  FBHandler& handler = *game.Hub().fbHandler;
+  EXPECT_FALSE(game.social->onStarted);
+  EXPECT_FALSE(handler.IsProcessingFB());
+  handler.Login();
+  EXPECT_TRUE(game.social->open.empty());
+  EXPECT_FALSE(handler.IsLoggedIn());
+}
+
 TEST_F(SocialTest, ActionsNeedAStartedNetworkInternetAndALogin) {
   Handler().Login();
   EXPECT_TRUE(Handler().IsProcessingFB());
