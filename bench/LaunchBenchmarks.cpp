@@ -27,16 +27,41 @@ WatchedProgram StartBareWindow() {
   return {{Beside("fallowmere-bare-window"), ToText(width), ToText(height)}, white};
 }
 
-Figures Launch(benchmark::State& state, const char* renderer) {
+// Warm: the pictures of the first screen were rasterised and kept by an earlier start. Cold: nothing is kept, as at
+// the first start after installing.
+enum class Caches { Warm, Cold };
+
+// The folder where the programs started from now on keep what they cache, until it is destroyed.
+class CacheFolder {
+ public:
+  CacheFolder() : previous_(std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "") {
+    setenv("XDG_CACHE_HOME", folder_.Path().c_str(), true);
+  }
+  ~CacheFolder() { setenv("XDG_CACHE_HOME", previous_.c_str(), true); }
+
+  void Empty() const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) std::filesystem::remove_all(entry);
+  }
+
+ private:
+  TempFolder folder_;
+  std::string previous_;
+};
+
+Figures Launch(benchmark::State& state, const char* renderer, Caches caches) {
   UseRenderer(renderer);
   const SavedPark park;
+  const CacheFolder cache;
+  if (caches == Caches::Warm) StartGame(park);
   Samples game, bare;
   for (auto _ : state) {
+    if (caches == Caches::Cold) cache.Empty();
     bare.Add(StartBareWindow().SecondsToPicture());
     state.SetIterationTime(game.Add(StartGame(park).SecondsToPicture()));
   }
-  return {{Format("launch to playable, {0}", renderer), "ms", game.Median() * 1e3, bare.Median() * 1e3,
-           Target::TimesFloor(2.5)}};
+  const bool warm = caches == Caches::Warm;
+  return {{Format("launch to playable, {0}, {1} caches", renderer, warm ? "warm" : "empty"), "ms", game.Median() * 1e3,
+           bare.Median() * 1e3, warm ? Target::TimesFloor(2.5) : Target{}}};
 }
 
 struct Footprint {
@@ -72,7 +97,10 @@ Figures MemoryAndMinimised(benchmark::State& state, const char* renderer) {
 
 void AddLaunchBenchmarks(Suite& suite) {
   for (const char* renderer : kRenderers) {
-    suite.Add(Format("Launch/{0}", renderer), 7, [=](benchmark::State& state) { return Launch(state, renderer); });
+    for (const Caches caches : {Caches::Warm, Caches::Cold}) {
+      suite.Add(Format("Launch/{0}/{1}", renderer, caches == Caches::Warm ? "warm" : "cold"), 7,
+                [=](benchmark::State& state) { return Launch(state, renderer, caches); });
+    }
   }
   for (const char* renderer : kRenderers) {
     suite.Add(Format("MemoryAndMinimised/{0}", renderer), 1,

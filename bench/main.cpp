@@ -3,12 +3,16 @@
 
 #include "bench/Suite.h"
 #include "desktop/support/ChildProcess.h"
+#include "support/TestEngine.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   // The music is decoded and mixed as for a player, but goes nowhere.
   setenv("SDL_AUDIODRIVER", "dummy", true);
+  // Rasterised pictures are kept apart from the player's.
+  const fm::TempFolder cache;
+  setenv("XDG_CACHE_HOME", cache.Path().c_str(), true);
 
   try {
     const fm::VirtualDisplay display;
