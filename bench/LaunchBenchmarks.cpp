@@ -27,9 +27,14 @@ WatchedProgram StartBareWindow() {
   return {{Beside("fallowmere-bare-window"), ToText(width), ToText(height)}, white};
 }
 
-// Warm: the pictures of the first screen were rasterised and kept by an earlier start. Cold: nothing is kept, as at
-// the first start after installing.
+// Warm: the pictures of the first screen were rasterised and kept by an earlier start. Cold: the game's own cache is
+// empty, as at the first start after installing. Other libraries' caches are warm in both, as they were before the
+// game kept one: Mesa's compiled shaders, for one, go into the same folder.
 enum class Caches { Warm, Cold };
+
+const char* NameOf(Caches caches) {
+  return caches == Caches::Warm ? "warm" : "cold";
+}
 
 // The folder where the programs started from now on keep what they cache, until it is destroyed.
 class CacheFolder {
@@ -39,9 +44,7 @@ class CacheFolder {
   }
   ~CacheFolder() { setenv("XDG_CACHE_HOME", previous_.c_str(), true); }
 
-  void Empty() const {
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) std::filesystem::remove_all(entry);
-  }
+  void EmptyGames() const { std::filesystem::remove_all(folder_.Path() + "/fallowmere"); }
 
  private:
   TempFolder folder_;
@@ -52,10 +55,10 @@ Figures Launch(benchmark::State& state, const char* renderer, Caches caches) {
   UseRenderer(renderer);
   const SavedPark park;
   const CacheFolder cache;
-  if (caches == Caches::Warm) StartGame(park);
+  StartGame(park);
   Samples game, bare;
   for (auto _ : state) {
-    if (caches == Caches::Cold) cache.Empty();
+    if (caches == Caches::Cold) cache.EmptyGames();
     bare.Add(StartBareWindow().SecondsToPicture());
     state.SetIterationTime(game.Add(StartGame(park).SecondsToPicture()));
   }
@@ -79,18 +82,24 @@ Footprint FootprintOf(const WatchedProgram& program) {
   return {program.PeakMebibytes(), share};
 }
 
-Figures MemoryAndMinimised(benchmark::State& state, const char* renderer) {
+Figures MemoryAndMinimised(benchmark::State& state, const char* renderer, Caches caches) {
   UseRenderer(renderer);
   const SavedPark park;
+  const CacheFolder cache;
+  FootprintOf(StartGame(park));
   Footprint game, bare;
   for (auto _ : state) {
+    if (caches == Caches::Cold) cache.EmptyGames();
     bare = FootprintOf(StartBareWindow());
     state.SetIterationTime(Time(kWallClock, [&] { game = FootprintOf(StartGame(park)); }));
   }
-  return {
-      {Format("peak memory, {0}", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes, Target::TimesFloor(1.5)},
-      {Format("minimised, share of a core, {0}", renderer), "%", game.minimisedShare, bare.minimisedShare,
-       Target::Under(1)}};
+  if (caches == Caches::Cold) {
+    return {{Format("peak memory, {0}, empty caches", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes}};
+  }
+  return {{Format("peak memory, {0}, warm caches", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes,
+           Target::TimesFloor(1.5)},
+          {Format("minimised, share of a core, {0}", renderer), "%", game.minimisedShare, bare.minimisedShare,
+           Target::Under(1)}};
 }
 
 }  // namespace
@@ -98,13 +107,15 @@ Figures MemoryAndMinimised(benchmark::State& state, const char* renderer) {
 void AddLaunchBenchmarks(Suite& suite) {
   for (const char* renderer : kRenderers) {
     for (const Caches caches : {Caches::Warm, Caches::Cold}) {
-      suite.Add(Format("Launch/{0}/{1}", renderer, caches == Caches::Warm ? "warm" : "cold"), 7,
+      suite.Add(Format("Launch/{0}/{1}", renderer, NameOf(caches)), 7,
                 [=](benchmark::State& state) { return Launch(state, renderer, caches); });
     }
   }
   for (const char* renderer : kRenderers) {
-    suite.Add(Format("MemoryAndMinimised/{0}", renderer), 1,
-              [=](benchmark::State& state) { return MemoryAndMinimised(state, renderer); });
+    for (const Caches caches : {Caches::Warm, Caches::Cold}) {
+      suite.Add(Format("MemoryAndMinimised/{0}/{1}", renderer, NameOf(caches)), 1,
+                [=](benchmark::State& state) { return MemoryAndMinimised(state, renderer, caches); });
+    }
   }
 }
 
