@@ -238,7 +238,7 @@ void AddFrameBenchmarks(Suite& suite) {
   }
   suite.Add("FirstScroll", 1, FirstScroll);
   for (const Opening& opening : kOpenings) {
-    suite.Add(Format("FirstOpening/{0}", opening.name), 1,
+    suite.Add(Format("FirstOpening/{0}", opening.name), 3,
               [&opening](benchmark::State& state) { return FirstOpening(state, opening); });
   }
 }

@@ -3,7 +3,12 @@
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace fm {
 namespace {
@@ -30,6 +35,77 @@ std::uint64_t HashOf(const Quad& quad) {
 }
 
 }  // namespace
+
+// Threads that wait to share out a numbered list of tasks with the thread that hands it over.
+class WorkerThreads {
+ public:
+  explicit WorkerThreads(int count) {
+    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Serve(); });
+  }
+
+  ~WorkerThreads() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+  }
+
+  // Runs task(0) to task(count - 1), each once and in no particular order, and returns when all have ended.
+  void Run(std::size_t count, const std::function<void(std::size_t)>& task) {
+    {
+      const std::lock_guard lock(mutex_);
+      task_ = &task;
+      count_ = count;
+      next_ = 0;
+      busy_ = static_cast<int>(threads_.size());
+      ++round_;
+    }
+    wake_.notify_all();
+    Work();
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+    task_ = nullptr;
+  }
+
+ private:
+  void Work() {
+    for (std::size_t i; (i = next_++) < count_;) (*task_)(i);
+  }
+
+  void Serve() {
+    std::uint64_t served = 0;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || round_ != served; });
+        if (stopping_) return;
+        served = round_;
+      }
+      Work();
+      const std::lock_guard lock(mutex_);
+      if (--busy_ == 0) done_.notify_one();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  const std::function<void(std::size_t)>* task_ = nullptr;
+  std::size_t count_ = 0;
+  std::atomic<std::size_t> next_ = 0;
+  int busy_ = 0;
+  std::uint64_t round_ = 0;
+  bool stopping_ = false;
+  // Last, so that they are joined before what they use goes.
+  std::vector<std::jthread> threads_;
+};
+
+SoftwareGraphics::SoftwareGraphics(PixelSize size) : size_(size) {}
+
+SoftwareGraphics::SoftwareGraphics(SDL_Window& window) : window_(&window) {}
+
+SoftwareGraphics::~SoftwareGraphics() = default;
 
 PixelSize SoftwareGraphics::OutputSize() const {
   if (!window_) return size_;
@@ -79,14 +155,28 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
 
   const Pixel background = ToPixel(frame.background.WithAlpha(1));
   std::vector<PixelBox> changed = ChangedAreas(frame, bounds);
-  for (const PixelBox& area : changed) {
+  // Areas do not overlap, and a pixel comes out the same whichever area it is drawn in.
+  const std::function<void(std::size_t)> draw = [&](std::size_t index) {
+    const PixelBox& area = changed[index];
     for (int y = area.top; y < area.bottom; ++y) {
       std::fill_n(pixels_.begin() + std::ptrdiff_t{y} * size_.width + area.left, area.right - area.left, background);
     }
     for (std::size_t i = 0; i < bounds.size(); ++i) {
       if (!bounds[i].Intersection(area).IsEmpty()) DrawQuad(frame.quads[i], area, pixels_.data(), size_.width);
     }
+  };
+  std::int64_t pixels = 0;
+  for (const PixelBox& area : changed) pixels += std::int64_t{area.right - area.left} * (area.bottom - area.top);
+  // About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is
+  // drawn in time on this thread, and sharing it out would only add the cost of waking the others.
+  constexpr std::int64_t kPixelsForThreads = 256 * 1024;
+  const int helpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  if (pixels < kPixelsForThreads || helpers < 1 || changed.size() < 2) {
+    for (std::size_t index = 0; index < changed.size(); ++index) draw(index);
+    return changed;
   }
+  if (!workers_) workers_ = std::make_unique<WorkerThreads>(helpers);
+  workers_->Run(changed.size(), draw);
   return changed;
 }
 

@@ -1,5 +1,5 @@
 // Drawing without a graphics card, into a window or into memory alone. The screen is cut into tiles, and only those
-// whose quads differ from the frame before are drawn again.
+// whose quads differ from the frame before are drawn again; when many have changed, on several threads.
 #pragma once
 
 #include "desktop/graphics/DesktopGraphics.h"
@@ -9,10 +9,13 @@ struct SDL_Window;
 
 namespace fm {
 
+class WorkerThreads;
+
 class SoftwareGraphics final : public DesktopGraphics {
  public:
-  explicit SoftwareGraphics(PixelSize size) : size_(size) {}
-  explicit SoftwareGraphics(SDL_Window& window) : window_(&window) {}
+  explicit SoftwareGraphics(PixelSize size);
+  explicit SoftwareGraphics(SDL_Window& window);
+  ~SoftwareGraphics() override;
 
   PixelSize OutputSize() const override;
   std::unique_ptr<Texture> CreateTexture(PixelSize size) override;
@@ -30,6 +33,8 @@ class SoftwareGraphics final : public DesktopGraphics {
   std::vector<Pixel> pixels_;
   std::vector<std::uint64_t> tileHashes_;
   std::uint64_t textureRevisions_ = 0;
+  // Made when first needed.
+  std::unique_ptr<WorkerThreads> workers_;
 };
 
 }  // namespace fm
