@@ -74,6 +74,12 @@ std::optional<Bitmap> DesktopGraphics::Decode(const std::string& file, float sca
   return bitmap;
 }
 
+std::optional<Bitmap> DesktopGraphics::DecodeKept(const std::string& file, float scale) {
+  if (!rasterCache_ || !file.ends_with(".svg")) return std::nullopt;
+  const std::optional<std::string> content = Files::Read(file);
+  return content ? rasterCache_->Find(RasterCache::KeyOf(*content, scale)) : std::nullopt;
+}
+
 std::string DesktopGraphics::EncodePng(const Bitmap& bitmap) {
   std::string png;
   const Surface view = ViewOf(bitmap);

@@ -19,6 +19,7 @@ class DesktopGraphics : public Graphics {
  public:
   // May be called from several threads at once.
   std::optional<Bitmap> Decode(const std::string& file, float scale) final;
+  std::optional<Bitmap> DecodeKept(const std::string& file, float scale) final;
   std::string EncodePng(const Bitmap& bitmap) final;
   // The window has lost what was shown in it.
   virtual void Invalidate() {}

@@ -122,12 +122,12 @@ void SoftwareGraphics::Present(const DrawList& frame) {
   const std::vector<PixelBox> changed = Render(frame);
   SDL_Surface* screen = window_ ? SDL_GetWindowSurface(window_) : nullptr;
   if (!screen || changed.empty()) return;
-  const Surface source(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), size_.width, size_.height, 32,
-                                                          size_.width * 4, SDL_PIXELFORMAT_XRGB8888));
   std::vector<SDL_Rect> rects;
-  for (const PixelBox& box : changed) {
-    const SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
-    SDL_BlitSurface(source.get(), &rect, screen, &rects.emplace_back(rect));
+  for (const PixelBox& box : changed) rects.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+  if (canvas_.pixels != screen->pixels) {
+    const Surface source(SDL_CreateRGBSurfaceWithFormatFrom(canvas_.pixels, size_.width, size_.height, 32,
+                                                            canvas_.stride * 4, SDL_PIXELFORMAT_XRGB8888));
+    for (SDL_Rect& rect : rects) SDL_BlitSurface(source.get(), &rect, screen, &rect);
   }
   SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
@@ -136,18 +136,36 @@ Bitmap SoftwareGraphics::Capture(const DrawList& frame) {
   Render(frame);
   // The window has not been shown these pixels.
   if (window_) Invalidate();
-  Bitmap bitmap{size_.width, size_.height, std::vector<std::uint8_t>(pixels_.size() * 4)};
-  SDL_ConvertPixels(size_.width, size_.height, SDL_PIXELFORMAT_XRGB8888, pixels_.data(), size_.width * 4,
+  Bitmap bitmap{size_.width, size_.height, std::vector<std::uint8_t>(std::size_t{4} * size_.width * size_.height)};
+  SDL_ConvertPixels(size_.width, size_.height, SDL_PIXELFORMAT_XRGB8888, canvas_.pixels, canvas_.stride * 4,
                     SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), size_.width * 4);
   return bitmap;
 }
 
+void SoftwareGraphics::ChooseCanvas() {
+  // The window's own pixels when they are laid out as ours are, so that no copy of them is needed.
+  SDL_Surface* screen = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  const bool direct =
+      screen && screen->w == size_.width && screen->h == size_.height && screen->pitch % 4 == 0 &&
+      !SDL_MUSTLOCK(screen) &&
+      (screen->format->format == SDL_PIXELFORMAT_XRGB8888 || screen->format->format == SDL_PIXELFORMAT_ARGB8888);
+  Canvas canvas{static_cast<Pixel*>(direct ? screen->pixels : nullptr), direct ? screen->pitch / 4 : size_.width};
+  if (direct) {
+    pixels_ = {};
+  } else {
+    pixels_.resize(static_cast<std::size_t>(size_.width) * size_.height);
+    canvas.pixels = pixels_.data();
+  }
+  if (canvas.pixels != canvas_.pixels || canvas.stride != canvas_.stride) Invalidate();
+  canvas_ = canvas;
+}
+
 std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
-  if (const PixelSize size = OutputSize(); size != size_ || pixels_.empty()) {
+  if (const PixelSize size = OutputSize(); size != size_) {
     size_ = size;
-    pixels_.resize(static_cast<std::size_t>(size.width) * size.height);
     Invalidate();
   }
+  ChooseCanvas();
   std::vector<PixelBox> bounds;
   bounds.reserve(frame.quads.size());
   for (const Quad& quad : frame.quads)
@@ -159,10 +177,10 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   const std::function<void(std::size_t)> draw = [&](std::size_t index) {
     const PixelBox& area = changed[index];
     for (int y = area.top; y < area.bottom; ++y) {
-      std::fill_n(pixels_.begin() + std::ptrdiff_t{y} * size_.width + area.left, area.right - area.left, background);
+      std::fill_n(canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left, area.right - area.left, background);
     }
     for (std::size_t i = 0; i < bounds.size(); ++i) {
-      if (!bounds[i].Intersection(area).IsEmpty()) DrawQuad(frame.quads[i], area, pixels_.data(), size_.width);
+      if (!bounds[i].Intersection(area).IsEmpty()) DrawQuad(frame.quads[i], area, canvas_.pixels, canvas_.stride);
     }
   };
   std::int64_t pixels = 0;

@@ -27,10 +27,19 @@ class SoftwareGraphics final : public DesktopGraphics {
   // Brings the pixels up to date, and answers where they changed.
   std::vector<PixelBox> Render(const DrawList& frame);
   std::vector<PixelBox> ChangedAreas(const DrawList& frame, const std::vector<PixelBox>& bounds);
+  void ChooseCanvas();
+
+  // Where the frame is drawn: the window's surface, or pixels of our own.
+  struct Canvas {
+    Pixel* pixels = nullptr;
+    // In pixels.
+    int stride = 0;
+  };
 
   SDL_Window* window_ = nullptr;
   PixelSize size_;
   std::vector<Pixel> pixels_;
+  Canvas canvas_;
   std::vector<std::uint64_t> tileHashes_;
   std::uint64_t textureRevisions_ = 0;
   // Made when first needed.

@@ -74,6 +74,8 @@ class Graphics {
   // An SVG is rasterised at `scale` times its own size, stretched to RasterSize; a PNG or JPEG comes as it is. May be
   // called from several threads at once.
   virtual std::optional<Bitmap> Decode(const std::string& file, float scale) = 0;
+  // The same, but only when it comes at little cost from pictures rasterised before; none otherwise.
+  virtual std::optional<Bitmap> DecodeKept(const std::string& /*file*/, float /*scale*/) { return std::nullopt; }
   // 24-bit RGB.
   virtual std::string EncodePng(const Bitmap& bitmap) = 0;
 };

@@ -128,8 +128,19 @@ const Texture* Sprite::TextureAt(float scale) {
 }
 
 void Sprite::FinishRasters() {
-  std::vector<PendingRasters::Job> jobs = std::exchange(RunLocal<PendingRasters>().jobs, {});
   Graphics& graphics = GetGraphics();
+  // What was rasterised before is read back here, one at a time, so that no more than one is held in memory. Only what
+  // must be rasterised is shared out among threads.
+  std::vector<PendingRasters::Job> jobs;
+  for (PendingRasters::Job& job : std::exchange(RunLocal<PendingRasters>().jobs, {})) {
+    job.bitmap = graphics.DecodeKept(job.file, job.scale);
+    if (job.bitmap) {
+      Fill(job);
+    } else {
+      jobs.push_back(std::move(job));
+    }
+  }
+  if (jobs.empty()) return;
   if (jobs.size() == 1) {
     jobs[0].bitmap = graphics.Decode(jobs[0].file, jobs[0].scale);
     return Fill(jobs[0]);
