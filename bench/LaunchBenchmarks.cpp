@@ -36,21 +36,6 @@ const char* NameOf(Caches caches) {
   return caches == Caches::Warm ? "warm" : "cold";
 }
 
-// The folder where the programs started from now on keep what they cache, until it is destroyed.
-class CacheFolder {
- public:
-  CacheFolder() : previous_(std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "") {
-    setenv("XDG_CACHE_HOME", folder_.Path().c_str(), true);
-  }
-  ~CacheFolder() { setenv("XDG_CACHE_HOME", previous_.c_str(), true); }
-
-  void EmptyGames() const { std::filesystem::remove_all(folder_.Path() + "/fallowmere"); }
-
- private:
-  TempFolder folder_;
-  std::string previous_;
-};
-
 Figures Launch(benchmark::State& state, const char* renderer, Caches caches) {
   UseRenderer(renderer);
   const SavedPark park;

@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/SavedPark.h"
 #include "bench/Suite.h"
 #include "desktop/support/ChildProcess.h"
-#include "support/TestEngine.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
   // The music is decoded and mixed as for a player, but goes nowhere.
   setenv("SDL_AUDIODRIVER", "dummy", true);
   // Rasterised pictures are kept apart from the player's.
-  const fm::TempFolder cache;
-  setenv("XDG_CACHE_HOME", cache.Path().c_str(), true);
+  const fm::CacheFolder cache;
 
   try {
     const fm::VirtualDisplay display;

@@ -1,5 +1,6 @@
 #include "desktop/graphics/RasterCache.h"
 
+#include <SDL_image.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -105,6 +106,12 @@ bool IsEntry(const fs::directory_entry& entry) {
 
 }  // namespace
 
+std::uint32_t RasterCache::Version() {
+  const SDL_version* library = IMG_Linked_Version();
+  return kFormatVersion << 24 | std::uint32_t{library->major} << 16 | std::uint32_t{library->minor} << 8 |
+         library->patch;
+}
+
 std::string RasterCache::DefaultFolder() {
   if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return std::string(cache) + "/fallowmere";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/fallowmere";
@@ -119,7 +126,7 @@ RasterCache::Key RasterCache::KeyOf(std::string_view content, float scale) {
 
 std::string RasterCache::PathOf(const Key& key) const {
   std::uint64_t name =
-      Mix(Mix(Mix(kFormatVersion, key.contentHash), key.contentSize), std::bit_cast<std::uint32_t>(key.scale));
+      Mix(Mix(Mix(Version(), key.contentHash), key.contentSize), std::bit_cast<std::uint32_t>(key.scale));
   char hex[17];
   for (int i = 15; i >= 0; --i, name >>= 4) hex[i] = "0123456789abcdef"[name & 15];
   hex[16] = 0;
@@ -132,7 +139,7 @@ std::optional<Bitmap> RasterCache::Find(const Key& key) const {
   Header header;
   if (file.Get() < 0 || !ReadAll(file.Get(), &header, sizeof header)) return std::nullopt;
   const PixelSize size{header.width, header.height};
-  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion ||
+  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != Version() ||
       header.contentHash != key.contentHash || header.contentSize != key.contentSize ||
       header.scaleBits != std::bit_cast<std::uint32_t>(key.scale) || !IsSupported(size)) {
     return std::nullopt;
@@ -159,7 +166,7 @@ void RasterCache::Store(const Key& key, const Bitmap& bitmap) {
   Descriptor file(open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   if (file.Get() < 0) return;
   Header header{{},
-                kFormatVersion,
+                Version(),
                 key.contentHash,
                 key.contentSize,
                 std::bit_cast<std::uint32_t>(key.scale),

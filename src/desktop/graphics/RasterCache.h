@@ -16,8 +16,10 @@ namespace fm {
 
 class RasterCache {
  public:
-  // Raised whenever the entries' layout or the rasterising changes, so that no older entry is read again.
+  // Raised whenever the entries' layout or our part of the rasterising changes, so that no older entry is read again.
   static constexpr std::uint32_t kFormatVersion = 1;
+  // This format's version together with that of the library that rasterises, which may draw a picture differently.
+  static std::uint32_t Version();
   static constexpr std::uint64_t kDefaultBound = 64 << 20;
 
   // $XDG_CACHE_HOME/fallowmere, or ~/.cache/fallowmere. Empty when neither is set.
