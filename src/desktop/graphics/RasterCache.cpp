@@ -178,11 +178,14 @@ void RasterCache::Store(const Key& key, const Bitmap& bitmap) {
   const bool complete = WriteAll(file.Get(), &header, sizeof header) &&
                         WriteAll(file.Get(), bitmap.pixels.data(), bitmap.pixels.size()) &&
                         WriteAll(file.Get(), &checksum, sizeof checksum);
-  if (!file.Close() || !complete || std::rename(aside.c_str(), path.c_str()) != 0) {
-    unlink(aside.c_str());
-    const std::lock_guard lock(mutex_);
-    if (used_) *used_ -= std::min(*used_, size);
-  }
+  // A damaged entry of the same name is replaced, and no longer takes up room.
+  std::error_code error;
+  const std::uintmax_t replaced = fs::file_size(path, error);
+  const bool renamed = file.Close() && complete && std::rename(aside.c_str(), path.c_str()) == 0;
+  if (!renamed) unlink(aside.c_str());
+  const std::uint64_t freed = renamed ? (error ? 0 : replaced) : size;
+  const std::lock_guard lock(mutex_);
+  if (used_) *used_ -= std::min<std::uint64_t>(*used_, freed);
 }
 
 bool RasterCache::MakeRoom(std::uint64_t incoming) {

@@ -39,8 +39,6 @@ class RasterCache {
   std::optional<Bitmap> Find(const Key& key) const;
   void Store(const Key& key, const Bitmap& bitmap);
 
-  const std::string& Folder() const { return folder_; }
-
  private:
   std::string PathOf(const Key& key) const;
   // Removes the oldest entries until `incoming` more bytes fit within the bound. False when they never could.
