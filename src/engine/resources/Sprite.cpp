@@ -159,7 +159,8 @@ void Sprite::FinishRasters() {
       ready.notify_one();
     }
   };
-  constexpr std::size_t kMostThreads = 8;
+  // Each holds a picture's decoding at once: more did not start the game faster, and cost memory.
+  constexpr std::size_t kMostThreads = 4;
   const std::size_t threads =
       std::min({jobs.size(), kMostThreads, std::max<std::size_t>(std::thread::hardware_concurrency(), 1)});
   std::vector<std::jthread> workers;
