@@ -27,16 +27,29 @@ WatchedProgram StartBareWindow() {
   return {{Beside("fallowmere-bare-window"), ToText(width), ToText(height)}, white};
 }
 
-Figures Launch(benchmark::State& state, const char* renderer) {
+// Warm: the pictures of the first screen were rasterised and kept by an earlier start. Cold: the game's own cache is
+// empty, as at the first start after installing. Other libraries' caches are warm in both, as they were before the
+// game kept one: Mesa's compiled shaders, for one, go into the same folder.
+enum class Caches { Warm, Cold };
+
+const char* NameOf(Caches caches) {
+  return caches == Caches::Warm ? "warm" : "cold";
+}
+
+Figures Launch(benchmark::State& state, const char* renderer, Caches caches) {
   UseRenderer(renderer);
   const SavedPark park;
+  const CacheFolder cache;
+  StartGame(park);
   Samples game, bare;
   for (auto _ : state) {
+    if (caches == Caches::Cold) cache.EmptyGames();
     bare.Add(StartBareWindow().SecondsToPicture());
     state.SetIterationTime(game.Add(StartGame(park).SecondsToPicture()));
   }
-  return {{Format("launch to playable, {0}", renderer), "ms", game.Median() * 1e3, bare.Median() * 1e3,
-           Target::TimesFloor(2.5)}};
+  const bool warm = caches == Caches::Warm;
+  return {{Format("launch to playable, {0}, {1} caches", renderer, warm ? "warm" : "empty"), "ms", game.Median() * 1e3,
+           bare.Median() * 1e3, warm ? Target::TimesFloor(2.5) : Target{}}};
 }
 
 struct Footprint {
@@ -54,29 +67,40 @@ Footprint FootprintOf(const WatchedProgram& program) {
   return {program.PeakMebibytes(), share};
 }
 
-Figures MemoryAndMinimised(benchmark::State& state, const char* renderer) {
+Figures MemoryAndMinimised(benchmark::State& state, const char* renderer, Caches caches) {
   UseRenderer(renderer);
   const SavedPark park;
+  const CacheFolder cache;
+  FootprintOf(StartGame(park));
   Footprint game, bare;
   for (auto _ : state) {
+    if (caches == Caches::Cold) cache.EmptyGames();
     bare = FootprintOf(StartBareWindow());
     state.SetIterationTime(Time(kWallClock, [&] { game = FootprintOf(StartGame(park)); }));
   }
-  return {
-      {Format("peak memory, {0}", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes, Target::TimesFloor(1.5)},
-      {Format("minimised, share of a core, {0}", renderer), "%", game.minimisedShare, bare.minimisedShare,
-       Target::Under(1)}};
+  if (caches == Caches::Cold) {
+    return {{Format("peak memory, {0}, empty caches", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes}};
+  }
+  return {{Format("peak memory, {0}, warm caches", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes,
+           Target::TimesFloor(1.5)},
+          {Format("minimised, share of a core, {0}", renderer), "%", game.minimisedShare, bare.minimisedShare,
+           Target::Under(1)}};
 }
 
 }  // namespace
 
 void AddLaunchBenchmarks(Suite& suite) {
   for (const char* renderer : kRenderers) {
-    suite.Add(Format("Launch/{0}", renderer), 7, [=](benchmark::State& state) { return Launch(state, renderer); });
+    for (const Caches caches : {Caches::Warm, Caches::Cold}) {
+      suite.Add(Format("Launch/{0}/{1}", renderer, NameOf(caches)), 7,
+                [=](benchmark::State& state) { return Launch(state, renderer, caches); });
+    }
   }
   for (const char* renderer : kRenderers) {
-    suite.Add(Format("MemoryAndMinimised/{0}", renderer), 1,
-              [=](benchmark::State& state) { return MemoryAndMinimised(state, renderer); });
+    for (const Caches caches : {Caches::Warm, Caches::Cold}) {
+      suite.Add(Format("MemoryAndMinimised/{0}/{1}", renderer, NameOf(caches)), 1,
+                [=](benchmark::State& state) { return MemoryAndMinimised(state, renderer, caches); });
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "bench/SavedPark.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "bench/Timing.h"
 #include "control/CommandController.h"
@@ -27,6 +28,32 @@ std::unique_ptr<Driver> SavedPark::Drive() const {
   CallAllVisitors(driver->GetGame());
   driver->Wait(1);
   return driver;
+}
+
+CacheFolder::CacheFolder() {
+  if (const char* previous = std::getenv("XDG_CACHE_HOME")) previous_ = previous;
+  const char* home = std::getenv("HOME");
+  const std::string usual = previous_ && !previous_->empty() ? *previous_ : home ? std::string(home) + "/.cache" : "";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(usual, error)) {
+    if (entry.path().filename() != "fallowmere") {
+      std::filesystem::create_symlink(entry.path(), std::filesystem::path(folder_.Path()) / entry.path().filename(),
+                                      error);
+    }
+  }
+  setenv("XDG_CACHE_HOME", folder_.Path().c_str(), true);
+}
+
+CacheFolder::~CacheFolder() {
+  if (previous_) {
+    setenv("XDG_CACHE_HOME", previous_->c_str(), true);
+  } else {
+    unsetenv("XDG_CACHE_HOME");
+  }
+}
+
+void CacheFolder::EmptyGames() const {
+  std::filesystem::remove_all(folder_.Path() + "/fallowmere");
 }
 
 CommandController& ControllerOf(const Game& game) {

@@ -25,6 +25,22 @@ class SavedPark {
   TempFolder folder_;
 };
 
+// The cache folder of the games started from now on, in this process and by it, until it is destroyed. It starts with
+// no pictures of the game's own; other libraries', such as Mesa's compiled shaders, are those they had before.
+class CacheFolder {
+ public:
+  CacheFolder();
+  ~CacheFolder();
+  CacheFolder(const CacheFolder&) = delete;
+  CacheFolder& operator=(const CacheFolder&) = delete;
+
+  void EmptyGames() const;
+
+ private:
+  TempFolder folder_;
+  std::optional<std::string> previous_;
+};
+
 CommandController& ControllerOf(const Game& game);
 // Visitors are not saved, and otherwise come one by one.
 void CallAllVisitors(const Game& game);

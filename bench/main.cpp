@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/SavedPark.h"
 #include "bench/Suite.h"
 #include "desktop/support/ChildProcess.h"
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   // The music is decoded and mixed as for a player, but goes nowhere.
   setenv("SDL_AUDIODRIVER", "dummy", true);
+  // Rasterised pictures are kept apart from the player's.
+  const fm::CacheFolder cache;
 
   try {
     const fm::VirtualDisplay display;

@@ -49,6 +49,7 @@ Game::Game(const GameOptions& options)
       http_(std::make_shared<CurlHttpClient>(HttpOptions{.caFile = settings_.caFile})) {
   if (!options.clock) {
     window_ = std::make_unique<Window>(DeviceInfo().productName, options.size);
+    window_->GetGraphics()->UseRasterCache(std::make_shared<RasterCache>(RasterCache::DefaultFolder()));
     sleepWatch_ = std::make_shared<SleepWatch>(std::make_shared<SystemClock>());
   }
   const std::uint64_t seed = options.seed ? *options.seed : RandomSeed();

@@ -12,6 +12,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/ObjectStorage.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -158,6 +159,7 @@ const DrawList& Engine::BuildDrawList() {
   list.quads.clear();
   Painter painter(list, parts_->glyphs, screen_);
   parts_->scene.Draw(painter);
+  Sprite::FinishRasters();
   return list;
 }
 

@@ -139,7 +139,7 @@ TEST(Program, OpensAWindowKeepsOthersOutAndQuitsCleanlyOnASignal) {
   TempFolder folder;
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     ChildProcess game({"env", "--chdir=/", "--default-signal=HUP", "SDL_AUDIODRIVER=dummy",
-                       "XDG_DATA_HOME=" + folder.Path(), Program("fallowmere")});
+                       "XDG_DATA_HOME=" + folder.Path(), "XDG_CACHE_HOME=" + folder.Path(), Program("fallowmere")});
     ChildProcess search({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fallowmere", "getwindowgeometry"});
     ASSERT_EQ(search.Wait(), 0) << game.Errors();
     EXPECT_TRUE(Strings::Contains(search.Output(), "506x900")) << search.Output();
@@ -164,8 +164,8 @@ TEST(Program, TakesARealClickAndKeepsItsSave) {
   const Vec2 place = PlaceInANewGame({450, 800}, "Business Widget 0/lockedUnlockedButton");
   const VirtualDisplay display;
   TempFolder folder;
-  ChildProcess game(
-      {"env", "SDL_AUDIODRIVER=dummy", Program("fallowmere"), "--data-dir", folder.Path(), "--size", "450x800"});
+  ChildProcess game({"env", "SDL_AUDIODRIVER=dummy", "XDG_CACHE_HOME=" + folder.Path() + "/cache",
+                     Program("fallowmere"), "--data-dir", folder.Path(), "--size", "450x800"});
   // The stand-in for analytics is the one sign of life that both builds give.
   const auto hasReported = [&](const char* event) {
     return Strings::Contains(Files::Read(folder.Path() + "/sandbox/events.log").value_or(""), event);
@@ -179,6 +179,8 @@ TEST(Program, TakesARealClickAndKeepsItsSave) {
       [&] { return ChildProcess(Strings::Split(click, ' ')).Wait() == 0 && hasReported("player.buyBusiness"); }));
   game.Signal(SIGTERM);
   ASSERT_EQ(game.Wait(), 0) << game.Errors();
+  // The pictures that it rasterised are kept where the environment says.
+  EXPECT_FALSE(std::filesystem::is_empty(folder.Path() + "/cache/fallowmere"));
 
   Driver next({.dataDir = folder.Path()}, TestEngine::kStartTime);
   next.Ready();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "desktop/graphics/Pixels.h"
+#include "engine/core/Files.h"
 #include "engine/core/Numeric.h"
 #include "engine/text/Format.h"
 
@@ -20,14 +21,13 @@ void SetAttribute(pugi::xml_node element, const char* name, const std::string& v
 
 // The picture is stretched to whole pixels. Scaled evenly, its last row or column would be partly empty, and would
 // show as a seam between tiles.
-Surface RasterizeSvg(const std::string& file, float scale) {
+Surface RasterizeSvg(std::string& content, float scale) {
   pugi::xml_document document;
-  if (!document.load_file(file.c_str())) return nullptr;
+  if (!document.load_buffer_inplace(content.data(), content.size())) return nullptr;
   const pugi::xml_node root = document.child("svg");
   const float width = root.attribute("width").as_float();
   const float height = root.attribute("height").as_float();
-  const auto scaled = [&](float side) { return std::max(1, SaturatingCast<int>(std::round(side * scale))); };
-  const PixelSize size{scaled(width), scaled(height)};
+  const PixelSize size = RasterSize({width, height}, scale);
   if (!(width > 0 && height > 0) || !IsSupported(size)) return nullptr;
 
   if (!root.attribute("viewBox")) SetAttribute(root, "viewBox", Format("0 0 {0} {1}", width, height));
@@ -54,12 +54,30 @@ std::size_t AppendToText(SDL_RWops* stream, const void* data, std::size_t size, 
   return count;
 }
 
+std::optional<Bitmap> ToSupportedBitmap(const Surface& surface) {
+  if (!surface || !IsSupported({surface->w, surface->h})) return std::nullopt;
+  return ToBitmap(*surface);
+}
+
 }  // namespace
 
 std::optional<Bitmap> DesktopGraphics::Decode(const std::string& file, float scale) {
-  const Surface surface = file.ends_with(".svg") ? RasterizeSvg(file, scale) : LoadRaster(file);
-  if (!surface || !IsSupported({surface->w, surface->h})) return std::nullopt;
-  return ToBitmap(*surface);
+  if (!file.ends_with(".svg")) return ToSupportedBitmap(LoadRaster(file));
+  std::optional<std::string> content = Files::Read(file);
+  if (!content) return std::nullopt;
+  const RasterCache::Key key = RasterCache::KeyOf(*content, scale);
+  if (rasterCache_) {
+    if (std::optional<Bitmap> kept = rasterCache_->Find(key)) return kept;
+  }
+  std::optional<Bitmap> bitmap = ToSupportedBitmap(RasterizeSvg(*content, scale));
+  if (bitmap && rasterCache_) rasterCache_->Store(key, *bitmap);
+  return bitmap;
+}
+
+std::optional<Bitmap> DesktopGraphics::DecodeKept(const std::string& file, float scale) {
+  if (!rasterCache_ || !file.ends_with(".svg")) return std::nullopt;
+  const std::optional<std::string> content = Files::Read(file);
+  return content ? rasterCache_->Find(RasterCache::KeyOf(*content, scale)) : std::nullopt;
 }
 
 std::string DesktopGraphics::EncodePng(const Bitmap& bitmap) {

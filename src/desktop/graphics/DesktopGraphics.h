@@ -1,6 +1,9 @@
 // What the two ways of drawing share: pictures are read and written with SDL2_image.
 #pragma once
 
+#include <memory>
+
+#include "desktop/graphics/RasterCache.h"
 #include "engine/platform/Graphics.h"
 
 namespace fm {
@@ -14,10 +17,17 @@ constexpr bool IsSupported(PixelSize size) {
 
 class DesktopGraphics : public Graphics {
  public:
+  // May be called from several threads at once.
   std::optional<Bitmap> Decode(const std::string& file, float scale) final;
+  std::optional<Bitmap> DecodeKept(const std::string& file, float scale) final;
   std::string EncodePng(const Bitmap& bitmap) final;
   // The window has lost what was shown in it.
   virtual void Invalidate() {}
+  // Vector pictures are then kept there once rasterised, and read back from there.
+  void UseRasterCache(std::shared_ptr<RasterCache> cache) { rasterCache_ = std::move(cache); }
+
+ private:
+  std::shared_ptr<RasterCache> rasterCache_;
 };
 
 }  // namespace fm

@@ -1,5 +1,5 @@
 // Drawing without a graphics card, into a window or into memory alone. The screen is cut into tiles, and only those
-// whose quads differ from the frame before are drawn again.
+// whose quads differ from the frame before are drawn again; when many have changed, on several threads.
 #pragma once
 
 #include "desktop/graphics/DesktopGraphics.h"
@@ -9,10 +9,13 @@ struct SDL_Window;
 
 namespace fm {
 
+class WorkerThreads;
+
 class SoftwareGraphics final : public DesktopGraphics {
  public:
-  explicit SoftwareGraphics(PixelSize size) : size_(size) {}
-  explicit SoftwareGraphics(SDL_Window& window) : window_(&window) {}
+  explicit SoftwareGraphics(PixelSize size);
+  explicit SoftwareGraphics(SDL_Window& window);
+  ~SoftwareGraphics() override;
 
   PixelSize OutputSize() const override;
   std::unique_ptr<Texture> CreateTexture(PixelSize size) override;
@@ -24,12 +27,23 @@ class SoftwareGraphics final : public DesktopGraphics {
   // Brings the pixels up to date, and answers where they changed.
   std::vector<PixelBox> Render(const DrawList& frame);
   std::vector<PixelBox> ChangedAreas(const DrawList& frame, const std::vector<PixelBox>& bounds);
+  void ChooseCanvas();
+
+  // Where the frame is drawn: the window's surface, or pixels of our own.
+  struct Canvas {
+    Pixel* pixels = nullptr;
+    // In pixels.
+    int stride = 0;
+  };
 
   SDL_Window* window_ = nullptr;
   PixelSize size_;
   std::vector<Pixel> pixels_;
+  Canvas canvas_;
   std::vector<std::uint64_t> tileHashes_;
   std::uint64_t textureRevisions_ = 0;
+  // Made when first needed.
+  std::unique_ptr<WorkerThreads> workers_;
 };
 
 }  // namespace fm

@@ -2,6 +2,8 @@
 // left corner.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Numeric.h"
 
 namespace fm {
 
@@ -25,6 +28,12 @@ struct Bitmap {
   int height = 0;
   std::vector<std::uint8_t> pixels;
 };
+
+// The whole pixels that a vector picture of `size` units fills at `scale`.
+inline PixelSize RasterSize(Vec2 size, float scale) {
+  const auto side = [scale](float units) { return std::max(1, SaturatingCast<int>(std::round(units * scale))); };
+  return {side(size.x), side(size.y)};
+}
 
 // Must not outlive the Graphics that made it.
 class Texture {
@@ -62,8 +71,11 @@ class Graphics {
   // Draws the quads into a picture of the output's size instead.
   virtual Bitmap Capture(const DrawList& frame) = 0;
 
-  // An SVG is rasterised at `scale` times its own size; a PNG or JPEG comes as it is.
+  // An SVG is rasterised at `scale` times its own size, stretched to RasterSize; a PNG or JPEG comes as it is. May be
+  // called from several threads at once.
   virtual std::optional<Bitmap> Decode(const std::string& file, float scale) = 0;
+  // The same, but only when it comes at little cost from pictures rasterised before; none otherwise.
+  virtual std::optional<Bitmap> DecodeKept(const std::string& /*file*/, float /*scale*/) { return std::nullopt; }
   // 24-bit RGB.
   virtual std::string EncodePng(const Bitmap& bitmap) = 0;
 };

@@ -1,10 +1,17 @@
 #include "engine/resources/Sprite.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
 #include <pugixml.hpp>
+#include <thread>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
 #include "engine/resources/Element.h"
 
 namespace fm {
@@ -20,6 +27,53 @@ std::unique_ptr<Texture> Upload(const Bitmap& bitmap) {
   return texture;
 }
 
+// Vector pictures asked for during this frame, whose textures are still empty.
+struct PendingRasters {
+  struct Job {
+    std::string file;
+    float scale;
+    std::shared_ptr<Texture> texture;
+    std::optional<Bitmap> bitmap;
+  };
+  std::vector<Job> jobs;
+};
+
+void Fill(PendingRasters::Job& job) {
+  if (job.bitmap) {
+    job.texture->Update(0, 0, *job.bitmap);
+  } else {
+    WriteLog(LogLevel::Error, "Cannot draw " + job.file);
+  }
+  // Let go of the decoded pixels at once, so that no more than a few are held together.
+  job.bitmap.reset();
+}
+
+// The file up to the end of the root's start tag, closed, so that its size is known without reading the whole picture.
+// The whole file when that tag cannot be found in its first blocks.
+std::string RootElement(const std::string& file) {
+  std::ifstream stream(file, std::ios::binary);
+  std::string text;
+  char block[4096];
+  while (stream.read(block, sizeof block) || stream.gcount() > 0) {
+    text.append(block, static_cast<std::size_t>(stream.gcount()));
+    const std::size_t root = text.find("<svg");
+    // A '>' inside quotes belongs to an attribute.
+    char quote = 0;
+    for (std::size_t at = root; root != std::string::npos && at < text.size(); ++at) {
+      const char c = text[at];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '>') {
+        text.resize(at + 1);
+        return text[at - 1] == '/' ? text : text + "</svg>";
+      }
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, std::string file, Vec2 size, Insets slices)
@@ -31,7 +85,8 @@ std::shared_ptr<Sprite> Sprite::Load(std::string name, std::string file) {
     return bitmap ? FromBitmap(std::move(name), *bitmap) : nullptr;
   }
   pugi::xml_document document;
-  if (!document.load_file(file.c_str(), pugi::parse_minimal)) return nullptr;
+  const std::string head = RootElement(file);
+  if (!document.load_buffer(head.data(), head.size(), pugi::parse_minimal)) return nullptr;
   const pugi::xml_node root = document.child("svg");
   const Vec2 size{root.attribute("width").as_float(), root.attribute("height").as_float()};
   if (!(size.x > 0 && size.y > 0)) return nullptr;
@@ -65,10 +120,61 @@ const Texture* Sprite::TextureAt(float scale) {
   for (const Raster& raster : rasters_) {
     if (raster.scale >= scale * 0.99f && raster.scale <= scale * 1.12f) return raster.texture.get();
   }
-  const std::optional<Bitmap> bitmap = GetGraphics().Decode(file_, scale);
-  if (!bitmap) WriteLog(LogLevel::Error, "Cannot draw " + file_);
-  rasters_.push_back({scale, bitmap ? Upload(*bitmap) : nullptr});
+  std::shared_ptr<Texture> texture = GetGraphics().CreateTexture(RasterSize(size_, scale));
+  if (!texture) WriteLog(LogLevel::Error, "Cannot draw " + file_);
+  if (texture) RunLocal<PendingRasters>().jobs.push_back({file_, scale, texture, std::nullopt});
+  rasters_.push_back({scale, std::move(texture)});
   return rasters_.back().texture.get();
+}
+
+void Sprite::FinishRasters() {
+  Graphics& graphics = GetGraphics();
+  // What was rasterised before is read back here, one at a time, so that no more than one is held in memory. Only what
+  // must be rasterised is shared out among threads.
+  std::vector<PendingRasters::Job> jobs;
+  for (PendingRasters::Job& job : std::exchange(RunLocal<PendingRasters>().jobs, {})) {
+    job.bitmap = graphics.DecodeKept(job.file, job.scale);
+    if (job.bitmap) {
+      Fill(job);
+    } else {
+      jobs.push_back(std::move(job));
+    }
+  }
+  if (jobs.empty()) return;
+  if (jobs.size() == 1) {
+    jobs[0].bitmap = graphics.Decode(jobs[0].file, jobs[0].scale);
+    return Fill(jobs[0]);
+  }
+  // Textures are filled on this thread only, as each picture is ready.
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::vector<std::size_t> done;
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < jobs.size();) {
+      std::optional<Bitmap> bitmap = graphics.Decode(jobs[i].file, jobs[i].scale);
+      const std::lock_guard lock(mutex);
+      jobs[i].bitmap = std::move(bitmap);
+      done.push_back(i);
+      ready.notify_one();
+    }
+  };
+  // Each holds a picture's decoding at once: more did not start the game faster, and cost memory.
+  constexpr std::size_t kMostThreads = 4;
+  const std::size_t threads =
+      std::min({jobs.size(), kMostThreads, std::max<std::size_t>(std::thread::hardware_concurrency(), 1)});
+  std::vector<std::jthread> workers;
+  for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
+  for (std::size_t filled = 0; filled < jobs.size();) {
+    std::vector<std::size_t> batch;
+    {
+      std::unique_lock lock(mutex);
+      ready.wait(lock, [&] { return !done.empty(); });
+      batch.swap(done);
+    }
+    for (const std::size_t i : batch) Fill(jobs[i]);
+    filled += batch.size();
+  }
 }
 
 void Sprite::DropRasters() {

@@ -27,15 +27,20 @@ class Sprite {
 
   // Replaces the pixels of a sprite made by FromBitmap.
   void SetBitmap(const Bitmap& bitmap);
-  // `scale` is pixels per unit of Size. None when the picture cannot be decoded.
+  // `scale` is pixels per unit of Size. None when the picture cannot be decoded. A vector picture's pixels are only
+  // there once FinishRasters has run.
   const Texture* TextureAt(float scale);
+  // Rasterises, on several threads where there are several, the pictures that TextureAt has asked for since the last
+  // call. Before a frame that uses them is shown.
+  static void FinishRasters();
   // Frees what has been rasterised; it is made again when it is next drawn.
   void DropRasters();
 
  private:
   struct Raster {
     float scale = 0;
-    std::unique_ptr<Texture> texture;
+    // Shared with a rasterising that has not finished yet.
+    std::shared_ptr<Texture> texture;
   };
 
   bool IsVector() const { return file_.ends_with(".svg"); }

@@ -95,6 +95,25 @@ TEST(Graphics, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   }
 }
 
+// Large enough to be drawn on several threads: within the clip the same pixels as the small screen, beyond it the
+// background.
+TEST(Graphics, DrawsALargeScreenOnSeveralThreadsAsOnOne) {
+  SoftwareGraphics small(kScreen);
+  SoftwareGraphics large(PixelSize{1000, 700});
+  const Bitmap expected = small.Capture(TestCard(RedFadingOut(small).get()));
+  const Bitmap shot = large.Capture(TestCard(RedFadingOut(large).get()));
+  constexpr std::uint8_t kBackground[] = {0, 0, 255, 255};
+  int wrong = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const bool inside = x < kScreen.width && y < kScreen.height;
+      const std::uint8_t* want = inside ? &expected.pixels[(y * kScreen.width + x) * 4] : kBackground;
+      wrong += !std::equal(want, want + 4, &shot.pixels[(y * shot.width + x) * 4]);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(Graphics, DecodesAnSvgToItsEdgesAndReadsItsOwnPng) {
   TempFolder folder;
   SoftwareGraphics graphics(kScreen);

@@ -1,0 +1,54 @@
+// Rasterised vector pictures kept on disk between runs, so that a picture is drawn from its file only once for each
+// size it is shown at. An entry is found by what the file holds, not by its name: a changed picture, another scale or
+// another version of this format never matches an old entry. Whatever goes wrong here costs only time: an entry that
+// cannot be read is drawn again, and one that cannot be written is not kept.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Graphics.h"
+
+namespace fm {
+
+class RasterCache {
+ public:
+  // Raised whenever the entries' layout or our part of the rasterising changes, so that no older entry is read again.
+  static constexpr std::uint32_t kFormatVersion = 1;
+  // This format's version together with that of the library that rasterises, which may draw a picture differently.
+  static std::uint32_t Version();
+  static constexpr std::uint64_t kDefaultBound = 64 << 20;
+
+  // $XDG_CACHE_HOME/fallowmere, or ~/.cache/fallowmere. Empty when neither is set.
+  static std::string DefaultFolder();
+
+  // The folder is made when the first entry is written. `bound` is the most that its entries take up together.
+  explicit RasterCache(std::string folder, std::uint64_t bound = kDefaultBound);
+
+  struct Key {
+    std::uint64_t contentHash = 0;
+    std::uint64_t contentSize = 0;
+    float scale = 0;
+  };
+  static Key KeyOf(std::string_view content, float scale);
+
+  // Both may be called from several threads at once.
+  std::optional<Bitmap> Find(const Key& key) const;
+  void Store(const Key& key, const Bitmap& bitmap);
+
+ private:
+  std::string PathOf(const Key& key) const;
+  // Removes the oldest entries until `incoming` more bytes fit within the bound. False when they never could.
+  bool MakeRoom(std::uint64_t incoming);
+
+  std::string folder_;
+  std::uint64_t bound_;
+  std::mutex mutex_;
+  // What the folder's entries take up, once it has been counted.
+  std::optional<std::uint64_t> used_;
+};
+
+}  // namespace fm
