@@ -1,9 +1,15 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
 
 int main(int argc, char** argv) try {
+  // Pictures are rasterised on several threads at once, and glibc would give each its own heap, whose freed room no
+  // other thread reuses: with an empty raster cache that alone cost more than 2 MiB at the peak. One heap for all
+  // measured no slower to start, since the threads spend their time rasterising, not allocating.
+  mallopt(M_ARENA_MAX, 1);
   CLI::App program("Fallowmere, an idle animal-park game.", "fallowmere");
   fm::GameOptions options;
   fm::AddGameOptions(program, options);
