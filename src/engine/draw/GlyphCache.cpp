@@ -1,12 +1,23 @@
 #include "engine/draw/GlyphCache.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace fm {
 namespace {
 
-constexpr int kPageSize = 512;
-constexpr std::size_t kMaxPages = 24;
+// Pages are as wide as ever, but only as tall as a few shelves: the whole park's text fills about a hundred rows, and a
+// square page held four times that in pixels that stayed empty. A glyph taller than a page gets a page as tall as it
+// needs. Both sides stay powers of two, so that a glyph's place, as a share of the page, is exact.
+constexpr int kPageWidth = 512;
+constexpr int kPageHeight = 128;
+constexpr int kLargestGlyph = 512;
+// The rows of all pages together, beyond which Trim starts afresh.
+constexpr int kMostRows = 24 * 512;
+
+int PageHeightFor(int glyphHeight) {
+  return std::max(kPageHeight, static_cast<int>(std::bit_ceil(static_cast<unsigned>(glyphHeight))));
+}
 
 // Filtering reads just past a glyph's edge. It must find transparent white there, or the glyph gets a dark fringe.
 Bitmap WithBorder(const Bitmap& ink) {
@@ -33,16 +44,19 @@ const GlyphCache::Glyph& GlyphCache::Get(char32_t character, int pixelSize, int 
 GlyphCache::Glyph GlyphCache::Pack(const GlyphImage& image) {
   if (image.bitmap.pixels.empty()) return {};
   const Bitmap bitmap = WithBorder(image.bitmap);
-  if (std::max(bitmap.width, bitmap.height) > kPageSize) return {};
+  if (std::max(bitmap.width, bitmap.height) > kLargestGlyph) return {};
 
-  if (x_ + bitmap.width > kPageSize) {
+  if (x_ + bitmap.width > kPageWidth) {
     shelfTop_ += shelfHeight_;
     x_ = shelfHeight_ = 0;
   }
-  if (pages_.empty() || shelfTop_ + bitmap.height > kPageSize) {
-    std::unique_ptr<Texture> page = graphics_.CreateTexture({kPageSize, kPageSize});
+  if (pages_.empty() || shelfTop_ + bitmap.height > pageHeight_) {
+    const int height = PageHeightFor(bitmap.height);
+    std::unique_ptr<Texture> page = graphics_.CreateTexture({kPageWidth, height});
     if (!page) return {};
     pages_.push_back(std::move(page));
+    pageHeight_ = height;
+    rows_ += height;
     x_ = shelfTop_ = shelfHeight_ = 0;
   }
   pages_.back()->Update(x_, shelfTop_, bitmap);
@@ -52,17 +66,18 @@ GlyphCache::Glyph GlyphCache::Pack(const GlyphImage& image) {
   const Vec2 lowerLeft = Vec2::FromInts(image.left - 1, image.top + 1 - bitmap.height);
   x_ += bitmap.width;
   shelfHeight_ = std::max(shelfHeight_, bitmap.height);
-  constexpr float kTexel = 1.0f / kPageSize;
-  return {pages_.back().get(), {corner * kTexel, (corner + size) * kTexel}, {lowerLeft, lowerLeft + size}};
+  const Vec2 texel{1.0f / kPageWidth, 1.0f / static_cast<float>(pageHeight_)};
+  return {pages_.back().get(), {corner * texel, (corner + size) * texel}, {lowerLeft, lowerLeft + size}};
 }
 
 void GlyphCache::Clear() {
   glyphs_.clear();
   pages_.clear();
+  rows_ = 0;
 }
 
 void GlyphCache::Trim() {
-  if (pages_.size() > kMaxPages) Clear();
+  if (rows_ > kMostRows) Clear();
 }
 
 }  // namespace fm

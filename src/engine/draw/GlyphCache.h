@@ -32,7 +32,10 @@ class GlyphCache {
   Fonts& fonts_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::vector<std::unique_ptr<Texture>> pages_;
-  // The next free place on the last page, which is filled shelf by shelf.
+  // The rows of all pages together.
+  int rows_ = 0;
+  // The last page, which is filled shelf by shelf: its height and the next free place on it.
+  int pageHeight_ = 0;
   int x_ = 0;
   int shelfTop_ = 0;
   int shelfHeight_ = 0;
