@@ -260,44 +260,46 @@ void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
   revision_ = ++revisions_;
 }
 
-PixelBox PixelBounds(const Quad& quad) {
-  return ToBox(quad.placement.Bounds({{0, 0}, {1, 1}})).Intersection(ToBox(quad.clip));
+RasterQuad::RasterQuad(const Quad& quad)
+    : tint_(ToPixel(quad.color)),
+      upright_(quad.placement.xAxis.y == 0 && quad.placement.yAxis.x == 0),
+      texture_(static_cast<const SoftwareTexture*>(quad.texture)) {
+  const std::optional<Transform> toUnit = quad.placement.Inverse();
+  // One flattened to a line covers no pixel.
+  if (toUnit) box_ = ToBox(quad.placement.Bounds({{0, 0}, {1, 1}})).Intersection(ToBox(quad.clip));
+  toUnit_ = toUnit.value_or(Transform{});
+  const Vec2 texels = texture_ ? Vec2::FromInts(texture_->Size().width, texture_->Size().height) : Vec2();
+  first_ = quad.source.min * texels - Vec2{0.5f, 0.5f};
+  extent_ = quad.source.Size() * texels;
+  stepX_ = ToFixed(extent_.x * toUnit_.xAxis.x);
+  stepY_ = ToFixed(extent_.y * toUnit_.xAxis.y);
 }
 
-void DrawQuad(const Quad& quad, const PixelBox& area, Pixel* target, int targetWidth) {
-  const PixelBox box = PixelBounds(quad).Intersection(area);
-  const std::optional<Transform> toUnit = quad.placement.Inverse();
-  const Pixel tint = ToPixel(quad.color);
-  if (box.IsEmpty() || !toUnit || tint == 0) return;
-
-  const bool upright = quad.placement.xAxis.y == 0 && quad.placement.yAxis.x == 0;
-  const auto* texture = static_cast<const SoftwareTexture*>(quad.texture);
-  const Vec2 texels = texture ? Vec2::FromInts(texture->Size().width, texture->Size().height) : Vec2();
-  const Vec2 first = quad.source.min * texels - Vec2{0.5f, 0.5f};
-  const Vec2 extent = quad.source.Size() * texels;
-  const TexelPoint step{ToFixed(extent.x * toUnit->xAxis.x), ToFixed(extent.y * toUnit->xAxis.y)};
-
+void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) const {
+  const PixelBox box = box_.Intersection(area);
+  if (box.IsEmpty() || tint_ == 0) return;
+  const TexelPoint step{stepX_, stepY_};
   for (int y = box.top; y < box.bottom; ++y) {
     // Where the screen's left edge, at this row's centre, falls in the unit square.
-    const double u = toUnit->origin.x + toUnit->yAxis.x * (y + 0.5);
-    const double v = toUnit->origin.y + toUnit->yAxis.y * (y + 0.5);
+    const double u = toUnit_.origin.x + toUnit_.yAxis.x * (y + 0.5);
+    const double v = toUnit_.origin.y + toUnit_.yAxis.y * (y + 0.5);
     int left = box.left;
     int right = box.right;
-    if (!upright) {
-      NarrowToUnit(u, toUnit->xAxis.x, left, right);
-      NarrowToUnit(v, toUnit->xAxis.y, left, right);
+    if (!upright_) {
+      NarrowToUnit(u, toUnit_.xAxis.x, left, right);
+      NarrowToUnit(v, toUnit_.xAxis.y, left, right);
       if (left >= right) continue;
     }
     Pixel* row = target + std::ptrdiff_t{y} * targetWidth;
-    if (!texture) {
-      FillSpan(tint, row + left, row + right);
+    if (!texture_) {
+      FillSpan(tint_, row + left, row + right);
       continue;
     }
     // Half a filter step more, so that a texel that sits on a pixel is not blurred by a rounding error.
     constexpr double kRounding = 0.5 / 256;
-    const TexelPoint at{ToFixed(first.x + extent.x * u + kRounding) + step.x / 2 + step.x * left,
-                        ToFixed(first.y + extent.y * v + kRounding) + step.y / 2 + step.y * left};
-    (step.y == 0 ? DrawSpan<true> : DrawSpan<false>)(*texture, at, step, tint, row + left, row + right);
+    const TexelPoint at{ToFixed(first_.x + extent_.x * u + kRounding) + step.x / 2 + step.x * left,
+                        ToFixed(first_.y + extent_.y * v + kRounding) + step.y / 2 + step.y * left};
+    (step.y == 0 ? DrawSpan<true> : DrawSpan<false>)(*texture_, at, step, tint_, row + left, row + right);
   }
 }
 

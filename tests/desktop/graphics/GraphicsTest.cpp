@@ -82,6 +82,11 @@ TEST(Graphics, RedrawingOnlyWhatChangedGivesTheWholePicture) {
         texture->Update(1, 0, {1, 1, {0, 255, 0, 255}});
       },
       [&] { frame.quads.erase(frame.quads.begin()); },
+      // The same quad twice blends twice.
+      [&] { frame.quads.push_back(frame.quads[2]); },
+      [&] {
+        frame.background = {0, 1, 0, 1};
+      },
       [&] {
         frame.quads[0].placement = {{1e30f, 1e-30f}, {-1e9f, 3}, {50, 40}};
       },
@@ -145,9 +150,10 @@ TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
   };
   std::vector<Pixel> wide(kSide * kSide, 0xff203040), alone = wide;
   for (const Quad& quad : quads) {
-    DrawQuad(quad, {0, 0, kSide, kSide}, wide.data(), kSide);
+    const RasterQuad raster(quad);
+    raster.Draw({0, 0, kSide, kSide}, wide.data(), kSide);
     for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) DrawQuad(quad, {x, y, x + 1, y + 1}, alone.data(), kSide);
+      for (int x = 0; x < kSide; ++x) raster.Draw({x, y, x + 1, y + 1}, alone.data(), kSide);
     }
   }
   int wrong = 0;
