@@ -196,6 +196,19 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
   const auto [width, height] = texture.Size();
   const Pixel* texels = texture.Pixels();
   Neighbours rows(at.y, height);
+  if constexpr (kLevel) {
+    // Pixels whose texels are all clear leave the target as it is. Sprites have clear margins, and skipping these
+    // pixels at both ends of the span saves fetching them.
+    const SoftwareTexture::Columns upper = texture.ColumnsOf(rows.first), lower = texture.ColumnsOf(rows.second);
+    const int first = std::min(upper.first, lower.first), last = std::max(upper.end, lower.end);
+    if (first >= last) return;
+    const auto clear = [&](std::int64_t x) {
+      const Neighbours columns(x, width);
+      return columns.second < first || columns.first >= last;
+    };
+    for (; pixel != end && clear(at.x); ++pixel) at.x += step.x;
+    while (pixel != end && clear(at.x + step.x * (end - pixel - 1))) --end;
+  }
 #if defined(__SSE2__)
   for (; end - pixel >= 4; pixel += 4) {
     // Straight into registers: four stores read back as one would stall the loads.
@@ -254,6 +267,19 @@ SoftwareTexture::SoftwareTexture(PixelSize size, std::uint64_t& revisions)
       revisions_(revisions),
       revision_(++revisions) {}
 
+void SoftwareTexture::FindColumns() const {
+  if (columnsRevision_ == revision_) return;
+  columns_.resize(size_.height);
+  for (int y = 0; y < size_.height; ++y) {
+    const Pixel* row = &pixels_[static_cast<std::size_t>(y) * size_.width];
+    int first = 0, end = size_.width;
+    while (first < end && row[first] == 0) ++first;
+    while (end > first && row[end - 1] == 0) --end;
+    columns_[y] = first < end ? Columns{first, end} : Columns{size_.width, 0};
+  }
+  columnsRevision_ = revision_;
+}
+
 void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
   if (!FitsInto(size_, x, y, bitmap)) return;
   WritePixels(bitmap, &pixels_[y * size_.width + x], size_.width);
@@ -264,6 +290,7 @@ RasterQuad::RasterQuad(const Quad& quad)
     : tint_(ToPixel(quad.color)),
       upright_(quad.placement.xAxis.y == 0 && quad.placement.yAxis.x == 0),
       texture_(static_cast<const SoftwareTexture*>(quad.texture)) {
+  if (texture_) texture_->FindColumns();
   const std::optional<Transform> toUnit = quad.placement.Inverse();
   // One flattened to a line covers no pixel.
   if (toUnit) box_ = ToBox(quad.placement.Bounds({{0, 0}, {1, 1}})).Intersection(ToBox(quad.clip));

@@ -29,11 +29,22 @@ class SoftwareTexture final : public Texture {
   // No other texture, and no other content of this one, has the same.
   std::uint64_t Revision() const { return revision_; }
 
+  // In each row, from the first texel that is not clear to past the last; an empty range when all are.
+  struct Columns {
+    int first;
+    int end;
+  };
+  // Brings the rows' columns up to date after a change, which must happen on one thread at a time.
+  void FindColumns() const;
+  Columns ColumnsOf(int row) const { return columns_[row]; }
+
  private:
   PixelSize size_;
   std::vector<Pixel> pixels_;
   std::uint64_t& revisions_;
   std::uint64_t revision_;
+  mutable std::vector<Columns> columns_;
+  mutable std::uint64_t columnsRevision_ = 0;
 };
 
 // A quad with what drawing it takes worked out once, for the many areas that a frame draws it into.

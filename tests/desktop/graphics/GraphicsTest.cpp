@@ -161,6 +161,27 @@ TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
   EXPECT_EQ(wrong, 0);
 }
 
+// Clear texels are skipped at the ends of a span, but a pixel that filters in any share of a visible texel is drawn.
+TEST(Graphics, DrawsEveryPixelThatAVisibleTexelReaches) {
+  std::uint64_t revisions = 0;
+  SoftwareTexture texture({4, 2}, revisions);
+  Bitmap art{4, 2, std::vector<std::uint8_t>(4 * 2 * 4)};
+  art.pixels[2 * 4] = art.pixels[2 * 4 + 3] = 255;
+  texture.Update(0, 0, art);
+  // Ten pixels a texel: pixel x filters texel (x + 0.5) / 10 - 0.5, and texel 2 of the upper row is red.
+  constexpr PixelSize kSize{40, 20};
+  std::vector<Pixel> target(kSize.width * kSize.height, 0xff0000ff);
+  RasterQuad({&texture, kWhole, {{40, 0}, {0, 20}, {0, 0}}, kWhite, kNoClip}).Draw({0, 0, 40, 20}, target.data(), 40);
+  int wrong = 0;
+  for (int y = 0; y < kSize.height; ++y) {
+    for (int x = 0; x < kSize.width; ++x) {
+      const bool reached = x >= 15 && x <= 34 && y <= 14;
+      wrong += (target[y * kSize.width + x] != 0xff0000ff) != reached;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(Graphics, DecodesAnSvgToItsEdgesAndReadsItsOwnPng) {
   TempFolder folder;
   SoftwareGraphics graphics(kScreen);
