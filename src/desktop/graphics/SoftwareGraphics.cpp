@@ -177,13 +177,20 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
 
   const Pixel background = ToPixel(frame.background.WithAlpha(1));
   std::vector<PixelBox> changed = ChangedAreas(frame, bounds);
+  // Each area lies within one row of tiles, and looks only at the quads that reach into that row, in their order.
+  rowQuads_.resize(TilesTo(size_.height));
+  for (std::vector<std::uint32_t>& row : rowQuads_) row.clear();
+  for (std::uint32_t i = 0; i < bounds.size(); ++i) {
+    if (bounds[i].IsEmpty()) continue;
+    for (int row = bounds[i].top / kTileSide; row < TilesTo(bounds[i].bottom); ++row) rowQuads_[row].push_back(i);
+  }
   // Areas do not overlap, and a pixel comes out the same whichever area it is drawn in.
   const std::function<void(std::size_t)> draw = [&](std::size_t index) {
     const PixelBox& area = changed[index];
     for (int y = area.top; y < area.bottom; ++y) {
       std::fill_n(canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left, area.right - area.left, background);
     }
-    for (std::size_t i = 0; i < bounds.size(); ++i) {
+    for (const std::uint32_t i : rowQuads_[area.top / kTileSide]) {
       if (!bounds[i].Intersection(area).IsEmpty()) quads[i].Draw(area, canvas_.pixels, canvas_.stride);
     }
   };

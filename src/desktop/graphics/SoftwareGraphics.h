@@ -49,6 +49,8 @@ class SoftwareGraphics final : public DesktopGraphics {
   Pixel drawnBackground_ = 0;
   bool drawnValid_ = false;
   std::uint64_t textureRevisions_ = 0;
+  // For each row of tiles, the quads of this frame that reach into it; kept for their room.
+  std::vector<std::vector<std::uint32_t>> rowQuads_;
   // Made when first needed.
   std::unique_ptr<WorkerThreads> workers_;
 };
