@@ -261,8 +261,8 @@ std::vector<PixelBox> SoftwareGraphics::ChangedAreas(const DrawList& frame, cons
     const auto orderOfTheStaying = [&](const std::vector<DrawnQuad>& quads) {
       std::vector<std::uint64_t> hashes(tileCount, 1);
       for (const DrawnQuad& quad : quads) {
-        if (!isChanged(quad.hash))
-          forEachTile(quad.box, [&](int tile) { hashes[tile] = Combine(hashes[tile], quad.hash); });
+        if (isChanged(quad.hash)) continue;
+        forEachTile(quad.box, [&](int tile) { hashes[tile] = Combine(hashes[tile], quad.hash); });
       }
       return hashes;
     };
