@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "desktop/graphics/DesktopGraphics.h"
 #include "engine/core/Numeric.h"
 
@@ -93,24 +97,154 @@ struct Neighbours {
   unsigned weight;
 };
 
+// The four texels around a position, and the shares of the right and of the lower ones. The helpers that the span's
+// loop calls for every pixel are inlined by force: at -O2 the compiler called them, at a quarter of the span's time.
+struct Corners {
+  Pixel upperLeft, upperRight, lowerLeft, lowerRight;
+  unsigned across, down;
+};
+
+[[gnu::always_inline]] inline Corners CornersAt(const Pixel* texels, int width, const Neighbours& rows,
+                                                std::int64_t x) {
+  const Neighbours columns(x, width);
+  const Pixel* upper = texels + std::ptrdiff_t{rows.first} * width;
+  const Pixel* lower = texels + std::ptrdiff_t{rows.second} * width;
+  return {upper[columns.first],  upper[columns.second], lower[columns.first],
+          lower[columns.second], columns.weight,        rows.weight};
+}
+
+Pixel Filtered(const Corners& at) {
+  const Pixel a = at.upperLeft;
+  // The art is mostly flat fills, where there is nothing to filter.
+  if (!((a ^ at.upperRight) | (a ^ at.lowerLeft) | (a ^ at.lowerRight))) return a;
+  return Gather(Mix(Mix(Spread(a), Spread(at.upperRight), at.across),
+                    Mix(Spread(at.lowerLeft), Spread(at.lowerRight), at.across), at.down));
+}
+
+#if defined(__SSE2__)
+// Four pixels at a time, each register holding two of them in 16 bits a channel. The arithmetic is that of Mix,
+// Tinted and Over, lane for lane, so that a pixel comes out the same as when it is drawn alone.
+namespace four {
+
+__m128i Low(__m128i pixels) {
+  return _mm_unpacklo_epi8(pixels, _mm_setzero_si128());
+}
+
+__m128i High(__m128i pixels) {
+  return _mm_unpackhi_epi8(pixels, _mm_setzero_si128());
+}
+
+__m128i DivideBy255(__m128i lanes) {
+  lanes = _mm_add_epi16(lanes, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(lanes, _mm_srli_epi16(lanes, 8)), 8);
+}
+
+// No sum exceeds 255 × 256 + 128, so none wraps.
+__m128i Mix(__m128i from, __m128i to, __m128i weights) {
+  const __m128i sum =
+      _mm_add_epi16(_mm_mullo_epi16(from, _mm_sub_epi16(_mm_set1_epi16(256), weights)), _mm_mullo_epi16(to, weights));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+}
+
+// `weights` holds one share for each of four pixels.
+__m128i Mix(__m128i from, __m128i to, const std::uint16_t (&weights)[4]) {
+  const __m128i low =
+      _mm_setr_epi16(weights[0], weights[0], weights[0], weights[0], weights[1], weights[1], weights[1], weights[1]);
+  const __m128i high =
+      _mm_setr_epi16(weights[2], weights[2], weights[2], weights[2], weights[3], weights[3], weights[3], weights[3]);
+  return _mm_packus_epi16(Mix(Low(from), Low(to), low), Mix(High(from), High(to), high));
+}
+
+__m128i Load(const Pixel* pixels) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+}
+
+bool AllEqual(__m128i a, __m128i b) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(a, b)) == 0xffff;
+}
+
+// Tinted and then Over. A clear colour leaves the target as it was, as it does one pixel at a time, and an opaque
+// one replaces it.
+[[gnu::always_inline]] inline void Blend(__m128i colors, Pixel tint, Pixel* target) {
+  const bool white = tint == kOpaqueWhite;
+  if (white && AllEqual(_mm_srli_epi32(colors, 24), _mm_set1_epi32(255))) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), colors);
+    return;
+  }
+  if (AllEqual(colors, _mm_setzero_si128())) return;
+  __m128i low = Low(colors), high = High(colors);
+  if (!white) {
+    const __m128i tints = Low(_mm_set1_epi32(static_cast<int>(tint)));
+    low = DivideBy255(_mm_mullo_epi16(low, tints));
+    high = DivideBy255(_mm_mullo_epi16(high, tints));
+  }
+  const auto kept = [](__m128i source, __m128i target) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xff), 0xff);
+    return DivideBy255(_mm_mullo_epi16(target, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+  };
+  const __m128i targets = Load(target);
+  const __m128i rest = _mm_packus_epi16(kept(low, Low(targets)), kept(high, High(targets)));
+  // Whole pixels are added, as Over adds them.
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm_add_epi32(_mm_packus_epi16(low, high), rest));
+}
+
+}  // namespace four
+#endif
+
 template <bool kLevel>
 void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pixel tint, Pixel* pixel, Pixel* end) {
   const auto [width, height] = texture.Size();
   const Pixel* texels = texture.Pixels();
   Neighbours rows(at.y, height);
+  if constexpr (kLevel) {
+    // Pixels whose texels are all clear leave the target as it is. Sprites have clear margins, and skipping these
+    // pixels at both ends of the span saves fetching them.
+    const SoftwareTexture::Columns upper = texture.ColumnsOf(rows.first), lower = texture.ColumnsOf(rows.second);
+    const int first = std::min(upper.first, lower.first), last = std::max(upper.end, lower.end);
+    if (first >= last) return;
+    const auto clear = [&](std::int64_t x) {
+      const Neighbours columns(x, width);
+      return columns.second < first || columns.first >= last;
+    };
+    for (; pixel != end && clear(at.x); ++pixel) at.x += step.x;
+    while (pixel != end && clear(at.x + step.x * (end - pixel - 1))) --end;
+  }
+#if defined(__SSE2__)
+  for (; end - pixel >= 4; pixel += 4) {
+    // Straight into registers: four stores read back as one would stall the loads.
+    if constexpr (!kLevel) rows = Neighbours(at.y, height);
+    const Corners p0 = CornersAt(texels, width, rows, at.x);
+    if constexpr (!kLevel) rows = Neighbours(at.y + step.y, height);
+    const Corners p1 = CornersAt(texels, width, rows, at.x + step.x);
+    if constexpr (!kLevel) rows = Neighbours(at.y + 2 * step.y, height);
+    const Corners p2 = CornersAt(texels, width, rows, at.x + 2 * step.x);
+    if constexpr (!kLevel) rows = Neighbours(at.y + 3 * step.y, height);
+    const Corners p3 = CornersAt(texels, width, rows, at.x + 3 * step.x);
+    at.x += 4 * step.x;
+    at.y += 4 * step.y;
+    const auto gather = [&](Pixel Corners::*corner) {
+      return _mm_setr_epi32(static_cast<int>(p0.*corner), static_cast<int>(p1.*corner), static_cast<int>(p2.*corner),
+                            static_cast<int>(p3.*corner));
+    };
+    const __m128i a = gather(&Corners::upperLeft), b = gather(&Corners::upperRight);
+    const __m128i c = gather(&Corners::lowerLeft), d = gather(&Corners::lowerRight);
+    // Mixing equal texels gives them back, so that four flat pixels can skip it all.
+    const bool flat = four::AllEqual(
+        _mm_or_si128(_mm_xor_si128(a, b), _mm_or_si128(_mm_xor_si128(a, c), _mm_xor_si128(a, d))), _mm_setzero_si128());
+    if (!flat) {
+      const std::uint16_t across[] = {static_cast<std::uint16_t>(p0.across), static_cast<std::uint16_t>(p1.across),
+                                      static_cast<std::uint16_t>(p2.across), static_cast<std::uint16_t>(p3.across)};
+      const std::uint16_t down[] = {static_cast<std::uint16_t>(p0.down), static_cast<std::uint16_t>(p1.down),
+                                    static_cast<std::uint16_t>(p2.down), static_cast<std::uint16_t>(p3.down)};
+      four::Blend(four::Mix(four::Mix(a, b, across), four::Mix(c, d, across), down), tint, pixel);
+    } else {
+      four::Blend(a, tint, pixel);
+    }
+  }
+#endif
   for (; pixel != end; ++pixel, at.x += step.x, at.y += step.y) {
     if constexpr (!kLevel) rows = Neighbours(at.y, height);
-    const Neighbours columns(at.x, width);
-    const Pixel* upper = texels + std::ptrdiff_t{rows.first} * width;
-    const Pixel* lower = texels + std::ptrdiff_t{rows.second} * width;
-    const Pixel a = upper[columns.first], b = upper[columns.second];
-    const Pixel c = lower[columns.first], d = lower[columns.second];
-    Pixel color = a;
-    // The art is mostly flat fills, where there is nothing to filter.
-    if ((a ^ b) | (a ^ c) | (a ^ d)) {
-      color = Gather(
-          Mix(Mix(Spread(a), Spread(b), columns.weight), Mix(Spread(c), Spread(d), columns.weight), rows.weight));
-    }
+    const Pixel color = Filtered(CornersAt(texels, width, rows, at.x));
     if (color != 0) *pixel = Over(tint == kOpaqueWhite ? color : Tinted(color, tint), *pixel);
   }
 }
@@ -133,50 +267,66 @@ SoftwareTexture::SoftwareTexture(PixelSize size, std::uint64_t& revisions)
       revisions_(revisions),
       revision_(++revisions) {}
 
+void SoftwareTexture::FindColumns() const {
+  if (columnsRevision_ == revision_) return;
+  columns_.resize(size_.height);
+  for (int y = 0; y < size_.height; ++y) {
+    const Pixel* row = &pixels_[static_cast<std::size_t>(y) * size_.width];
+    int first = 0, end = size_.width;
+    while (first < end && row[first] == 0) ++first;
+    while (end > first && row[end - 1] == 0) --end;
+    columns_[y] = first < end ? Columns{first, end} : Columns{size_.width, 0};
+  }
+  columnsRevision_ = revision_;
+}
+
 void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
   if (!FitsInto(size_, x, y, bitmap)) return;
   WritePixels(bitmap, &pixels_[y * size_.width + x], size_.width);
   revision_ = ++revisions_;
 }
 
-PixelBox PixelBounds(const Quad& quad) {
-  return ToBox(quad.placement.Bounds({{0, 0}, {1, 1}})).Intersection(ToBox(quad.clip));
+RasterQuad::RasterQuad(const Quad& quad)
+    : tint_(ToPixel(quad.color)),
+      upright_(quad.placement.xAxis.y == 0 && quad.placement.yAxis.x == 0),
+      texture_(static_cast<const SoftwareTexture*>(quad.texture)) {
+  if (texture_) texture_->FindColumns();
+  const std::optional<Transform> toUnit = quad.placement.Inverse();
+  // One flattened to a line covers no pixel.
+  if (toUnit) box_ = ToBox(quad.placement.Bounds({{0, 0}, {1, 1}})).Intersection(ToBox(quad.clip));
+  toUnit_ = toUnit.value_or(Transform{});
+  const Vec2 texels = texture_ ? Vec2::FromInts(texture_->Size().width, texture_->Size().height) : Vec2();
+  first_ = quad.source.min * texels - Vec2{0.5f, 0.5f};
+  extent_ = quad.source.Size() * texels;
+  stepX_ = ToFixed(extent_.x * toUnit_.xAxis.x);
+  stepY_ = ToFixed(extent_.y * toUnit_.xAxis.y);
 }
 
-void DrawQuad(const Quad& quad, const PixelBox& area, Pixel* target, int targetWidth) {
-  const PixelBox box = PixelBounds(quad).Intersection(area);
-  const std::optional<Transform> toUnit = quad.placement.Inverse();
-  const Pixel tint = ToPixel(quad.color);
-  if (box.IsEmpty() || !toUnit || tint == 0) return;
-
-  const bool upright = quad.placement.xAxis.y == 0 && quad.placement.yAxis.x == 0;
-  const auto* texture = static_cast<const SoftwareTexture*>(quad.texture);
-  const Vec2 texels = texture ? Vec2::FromInts(texture->Size().width, texture->Size().height) : Vec2();
-  const Vec2 first = quad.source.min * texels - Vec2{0.5f, 0.5f};
-  const Vec2 extent = quad.source.Size() * texels;
-  const TexelPoint step{ToFixed(extent.x * toUnit->xAxis.x), ToFixed(extent.y * toUnit->xAxis.y)};
-
+void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) const {
+  const PixelBox box = box_.Intersection(area);
+  if (box.IsEmpty() || tint_ == 0) return;
+  const TexelPoint step{stepX_, stepY_};
   for (int y = box.top; y < box.bottom; ++y) {
     // Where the screen's left edge, at this row's centre, falls in the unit square.
-    const double u = toUnit->origin.x + toUnit->yAxis.x * (y + 0.5);
-    const double v = toUnit->origin.y + toUnit->yAxis.y * (y + 0.5);
+    const double u = toUnit_.origin.x + toUnit_.yAxis.x * (y + 0.5);
+    const double v = toUnit_.origin.y + toUnit_.yAxis.y * (y + 0.5);
     int left = box.left;
     int right = box.right;
-    if (!upright) {
-      NarrowToUnit(u, toUnit->xAxis.x, left, right);
-      NarrowToUnit(v, toUnit->xAxis.y, left, right);
+    if (!upright_) {
+      NarrowToUnit(u, toUnit_.xAxis.x, left, right);
+      NarrowToUnit(v, toUnit_.xAxis.y, left, right);
       if (left >= right) continue;
     }
     Pixel* row = target + std::ptrdiff_t{y} * targetWidth;
-    if (!texture) {
-      FillSpan(tint, row + left, row + right);
+    if (!texture_) {
+      FillSpan(tint_, row + left, row + right);
       continue;
     }
     // Half a filter step more, so that a texel that sits on a pixel is not blurred by a rounding error.
     constexpr double kRounding = 0.5 / 256;
-    const TexelPoint at{ToFixed(first.x + extent.x * u + kRounding) + step.x / 2 + step.x * left,
-                        ToFixed(first.y + extent.y * v + kRounding) + step.y / 2 + step.y * left};
-    (step.y == 0 ? DrawSpan<true> : DrawSpan<false>)(*texture, at, step, tint, row + left, row + right);
+    const TexelPoint at{ToFixed(first_.x + extent_.x * u + kRounding) + step.x / 2 + step.x * left,
+                        ToFixed(first_.y + extent_.y * v + kRounding) + step.y / 2 + step.y * left};
+    (step.y == 0 ? DrawSpan<true> : DrawSpan<false>)(*texture_, at, step, tint_, row + left, row + right);
   }
 }
 

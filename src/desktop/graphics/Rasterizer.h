@@ -29,17 +29,46 @@ class SoftwareTexture final : public Texture {
   // No other texture, and no other content of this one, has the same.
   std::uint64_t Revision() const { return revision_; }
 
+  // In each row, from the first texel that is not clear to past the last; an empty range when all are.
+  struct Columns {
+    int first;
+    int end;
+  };
+  // Brings the rows' columns up to date after a change, which must happen on one thread at a time.
+  void FindColumns() const;
+  Columns ColumnsOf(int row) const { return columns_[row]; }
+
  private:
   PixelSize size_;
   std::vector<Pixel> pixels_;
   std::uint64_t& revisions_;
   std::uint64_t revision_;
+  mutable std::vector<Columns> columns_;
+  mutable std::uint64_t columnsRevision_ = 0;
 };
 
-// The pixels that a quad may touch, within its clip.
-PixelBox PixelBounds(const Quad& quad);
+// A quad with what drawing it takes worked out once, for the many areas that a frame draws it into.
+class RasterQuad {
+ public:
+  explicit RasterQuad(const Quad& quad);
 
-// Draws what falls into `area`, which must lie within the target. A pixel comes out the same whatever the area.
-void DrawQuad(const Quad& quad, const PixelBox& area, Pixel* target, int targetWidth);
+  // The pixels that it may touch, within its clip.
+  const PixelBox& Bounds() const { return box_; }
+  // Draws what falls into `area`, which must lie within the target. A pixel comes out the same whatever the area.
+  void Draw(const PixelBox& area, Pixel* target, int targetWidth) const;
+
+ private:
+  PixelBox box_;
+  Transform toUnit_;
+  Pixel tint_;
+  bool upright_;
+  const SoftwareTexture* texture_;
+  // In texels: where the source starts, and how far it reaches.
+  Vec2 first_;
+  Vec2 extent_;
+  // In the fixed point of texel positions: how far one pixel to the right moves in the texture.
+  std::int64_t stepX_ = 0;
+  std::int64_t stepY_ = 0;
+};
 
 }  // namespace fm

@@ -7,6 +7,7 @@
 #include <bit>
 #include <condition_variable>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -166,21 +167,31 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     Invalidate();
   }
   ChooseCanvas();
+  std::vector<RasterQuad> quads;
   std::vector<PixelBox> bounds;
+  quads.reserve(frame.quads.size());
   bounds.reserve(frame.quads.size());
-  for (const Quad& quad : frame.quads)
-    bounds.push_back(PixelBounds(quad).Intersection({0, 0, size_.width, size_.height}));
+  for (const Quad& quad : frame.quads) {
+    bounds.push_back(quads.emplace_back(quad).Bounds().Intersection({0, 0, size_.width, size_.height}));
+  }
 
   const Pixel background = ToPixel(frame.background.WithAlpha(1));
   std::vector<PixelBox> changed = ChangedAreas(frame, bounds);
+  // Each area lies within one row of tiles, and looks only at the quads that reach into that row, in their order.
+  rowQuads_.resize(TilesTo(size_.height));
+  for (std::vector<std::uint32_t>& row : rowQuads_) row.clear();
+  for (std::uint32_t i = 0; i < bounds.size(); ++i) {
+    if (bounds[i].IsEmpty()) continue;
+    for (int row = bounds[i].top / kTileSide; row < TilesTo(bounds[i].bottom); ++row) rowQuads_[row].push_back(i);
+  }
   // Areas do not overlap, and a pixel comes out the same whichever area it is drawn in.
   const std::function<void(std::size_t)> draw = [&](std::size_t index) {
     const PixelBox& area = changed[index];
     for (int y = area.top; y < area.bottom; ++y) {
       std::fill_n(canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left, area.right - area.left, background);
     }
-    for (std::size_t i = 0; i < bounds.size(); ++i) {
-      if (!bounds[i].Intersection(area).IsEmpty()) DrawQuad(frame.quads[i], area, canvas_.pixels, canvas_.stride);
+    for (const std::uint32_t i : rowQuads_[area.top / kTileSide]) {
+      if (!bounds[i].Intersection(area).IsEmpty()) quads[i].Draw(area, canvas_.pixels, canvas_.stride);
     }
   };
   std::int64_t pixels = 0;
@@ -199,34 +210,81 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
 }
 
 std::vector<PixelBox> SoftwareGraphics::ChangedAreas(const DrawList& frame, const std::vector<PixelBox>& bounds) {
-  const int columns = TilesTo(size_.width);
-  std::vector<std::uint64_t> hashes(static_cast<std::size_t>(columns) * TilesTo(size_.height),
-                                    ToPixel(frame.background));
+  std::vector<DrawnQuad> drawn;
   for (std::size_t i = 0; i < bounds.size(); ++i) {
-    const PixelBox& box = bounds[i];
-    if (box.IsEmpty()) continue;
-    const std::uint64_t hash = HashOf(frame.quads[i]);
-    for (int row = box.top / kTileSide; row < TilesTo(box.bottom); ++row) {
-      for (int column = box.left / kTileSide; column < TilesTo(box.right); ++column) {
-        std::uint64_t& tile = hashes[row * columns + column];
-        tile = Combine(tile, hash);
-      }
-    }
+    if (!bounds[i].IsEmpty()) drawn.push_back({HashOf(frame.quads[i]), bounds[i]});
   }
-
-  std::vector<PixelBox> areas;
-  for (int tile = 0; tile < std::ssize(hashes); ++tile) {
-    if (!tileHashes_.empty() && tileHashes_[tile] == hashes[tile]) continue;
+  const int columns = TilesTo(size_.width);
+  const int tileCount = columns * TilesTo(size_.height);
+  const auto tileBox = [&](int tile) {
     const int left = tile % columns * kTileSide;
     const int top = tile / columns * kTileSide;
-    const PixelBox box{left, top, std::min(left + kTileSide, size_.width), std::min(top + kTileSide, size_.height)};
-    if (!areas.empty() && areas.back().top == top && areas.back().right == left) {
-      areas.back().right = box.right;
+    return PixelBox{left, top, std::min(left + kTileSide, size_.width), std::min(top + kTileSide, size_.height)};
+  };
+  const auto forEachTile = [&](const PixelBox& box, const auto& visit) {
+    for (int row = box.top / kTileSide; row < TilesTo(box.bottom); ++row) {
+      for (int column = box.left / kTileSide; column < TilesTo(box.right); ++column) visit(row * columns + column);
+    }
+  };
+
+  // What must be drawn again in each tile: a box within it, or nothing.
+  std::vector<PixelBox> damage(tileCount);
+  const Pixel background = ToPixel(frame.background);
+  if (!drawnValid_ || background != drawnBackground_) {
+    for (int tile = 0; tile < tileCount; ++tile) damage[tile] = tileBox(tile);
+  } else {
+    // A quad that came, went or changed has a hash that this frame holds more or less often than the one before. Only
+    // its pixels, where it is and where it was, can have changed...
+    const auto sortedHashes = [](const std::vector<DrawnQuad>& quads) {
+      std::vector<std::uint64_t> hashes;
+      for (const DrawnQuad& quad : quads) hashes.push_back(quad.hash);
+      std::ranges::sort(hashes);
+      return hashes;
+    };
+    const std::vector<std::uint64_t> now = sortedHashes(drawn), before = sortedHashes(drawnQuads_);
+    std::vector<std::uint64_t> changed;
+    std::ranges::set_symmetric_difference(now, before, std::back_inserter(changed));
+    const auto isChanged = [&](std::uint64_t hash) { return std::ranges::binary_search(changed, hash); };
+    for (const std::vector<DrawnQuad>* quads : {&drawn, &drawnQuads_}) {
+      for (const DrawnQuad& quad : *quads) {
+        if (!isChanged(quad.hash)) continue;
+        forEachTile(quad.box, [&](int tile) {
+          const PixelBox part = quad.box.Intersection(tileBox(tile));
+          PixelBox& box = damage[tile];
+          box = box.IsEmpty() ? part
+                              : PixelBox{std::min(box.left, part.left), std::min(box.top, part.top),
+                                         std::max(box.right, part.right), std::max(box.bottom, part.bottom)};
+        });
+      }
+    }
+    // ... unless the quads that stayed were put in another order, which is rare enough to draw their tiles whole.
+    const auto orderOfTheStaying = [&](const std::vector<DrawnQuad>& quads) {
+      std::vector<std::uint64_t> hashes(tileCount, 1);
+      for (const DrawnQuad& quad : quads) {
+        if (isChanged(quad.hash)) continue;
+        forEachTile(quad.box, [&](int tile) { hashes[tile] = Combine(hashes[tile], quad.hash); });
+      }
+      return hashes;
+    };
+    const std::vector<std::uint64_t> order = orderOfTheStaying(drawn), orderBefore = orderOfTheStaying(drawnQuads_);
+    for (int tile = 0; tile < tileCount; ++tile) {
+      if (order[tile] != orderBefore[tile]) damage[tile] = tileBox(tile);
+    }
+  }
+  drawnQuads_ = std::move(drawn);
+  drawnBackground_ = background;
+  drawnValid_ = true;
+
+  std::vector<PixelBox> areas;
+  for (const PixelBox& box : damage) {
+    if (box.IsEmpty()) continue;
+    PixelBox* last = areas.empty() ? nullptr : &areas.back();
+    if (last && last->top == box.top && last->bottom == box.bottom && last->right == box.left) {
+      last->right = box.right;
     } else {
       areas.push_back(box);
     }
   }
-  tileHashes_ = std::move(hashes);
   return areas;
 }
 

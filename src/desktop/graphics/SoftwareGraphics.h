@@ -1,5 +1,5 @@
-// Drawing without a graphics card, into a window or into memory alone. The screen is cut into tiles, and only those
-// whose quads differ from the frame before are drawn again; when many have changed, on several threads.
+// Drawing without a graphics card, into a window or into memory alone. Only where quads differ from the frame before
+// is drawn again, within tiles of the screen; when much has changed, on several threads.
 #pragma once
 
 #include "desktop/graphics/DesktopGraphics.h"
@@ -21,7 +21,7 @@ class SoftwareGraphics final : public DesktopGraphics {
   std::unique_ptr<Texture> CreateTexture(PixelSize size) override;
   void Present(const DrawList& frame) override;
   Bitmap Capture(const DrawList& frame) override;
-  void Invalidate() override { tileHashes_.clear(); }
+  void Invalidate() override { drawnValid_ = false; }
 
  private:
   // Brings the pixels up to date, and answers where they changed.
@@ -40,8 +40,17 @@ class SoftwareGraphics final : public DesktopGraphics {
   PixelSize size_;
   std::vector<Pixel> pixels_;
   Canvas canvas_;
-  std::vector<std::uint64_t> tileHashes_;
+  // What the last frame drew, in order, to tell what this one changes.
+  struct DrawnQuad {
+    std::uint64_t hash;
+    PixelBox box;
+  };
+  std::vector<DrawnQuad> drawnQuads_;
+  Pixel drawnBackground_ = 0;
+  bool drawnValid_ = false;
   std::uint64_t textureRevisions_ = 0;
+  // For each row of tiles, the quads of this frame that reach into it; kept for their room.
+  std::vector<std::vector<std::uint32_t>> rowQuads_;
   // Made when first needed.
   std::unique_ptr<WorkerThreads> workers_;
 };

@@ -82,6 +82,11 @@ TEST(Graphics, RedrawingOnlyWhatChangedGivesTheWholePicture) {
         texture->Update(1, 0, {1, 1, {0, 255, 0, 255}});
       },
       [&] { frame.quads.erase(frame.quads.begin()); },
+      // The same quad twice blends twice.
+      [&] { frame.quads.push_back(frame.quads[2]); },
+      [&] {
+        frame.background = {0, 1, 0, 1};
+      },
       [&] {
         frame.quads[0].placement = {{1e30f, 1e-30f}, {-1e9f, 3}, {50, 40}};
       },
@@ -109,6 +114,69 @@ TEST(Graphics, DrawsALargeScreenOnSeveralThreadsAsOnOne) {
       const bool inside = x < kScreen.width && y < kScreen.height;
       const std::uint8_t* want = inside ? &expected.pixels[(y * kScreen.width + x) * 4] : kBackground;
       wrong += !std::equal(want, want + 4, &shot.pixels[(y * shot.width + x) * 4]);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// Wide spans are blended several pixels at a time, a span of one pixel alone: both must give the same pixels, over
+// clear, translucent and opaque texels, filtered or not, tinted or not, upright or turned.
+TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
+  std::uint64_t revisions = 0;
+  SoftwareTexture texture({13, 9}, revisions);
+  Bitmap art{13, 9, std::vector<std::uint8_t>(13 * 9 * 4)};
+  std::uint32_t seed = 7;
+  for (std::size_t i = 0; i < art.pixels.size(); i += 4) {
+    seed = seed * 1664525 + 1013904223;
+    // Runs of one colour, as the art mostly has, among clear and translucent texels.
+    const std::uint8_t alpha[] = {0, 255, 255, 128, 255, 17};
+    if (seed >> 29 != 0 || i == 0) {
+      for (int channel = 0; channel < 3; ++channel)
+        art.pixels[i + channel] = static_cast<std::uint8_t>(seed >> (8 * channel));
+      art.pixels[i + 3] = alpha[(seed >> 24) % 6];
+    } else {
+      std::copy_n(&art.pixels[i - 4], 4, &art.pixels[i]);
+    }
+  }
+  texture.Update(0, 0, art);
+
+  constexpr int kSide = 40;
+  const Quad quads[] = {
+      {&texture, kWhole, {{37, 0}, {0, 29}, {1.3f, 2.2f}}, kWhite, {{0, 0}, {kSide, kSide}}},
+      {&texture, kWhole, {{13.1f, 0}, {0, 9}, {3.7f, 20}}, kWhite, {{0, 0}, {kSide, kSide}}},
+      {&texture, {{0.1f, 0}, {0.9f, 1}}, {{30, 0}, {0, 35}, {2, 3}}, {0.6f, 1, 0.3f, 0.8f}, {{0, 0}, {kSide, kSide}}},
+      {&texture, kWhole, {{25, 12}, {-9, 20}, {15, 1}}, {1, 1, 1, 0.5f}, {{0, 0}, {kSide, kSide}}},
+      {nullptr, kWhole, {{20, 0}, {0, 20}, {10, 10}}, {0.2f, 0.4f, 0.6f, 0.7f}, {{0, 0}, {kSide, kSide}}},
+  };
+  std::vector<Pixel> wide(kSide * kSide, 0xff203040), alone = wide;
+  for (const Quad& quad : quads) {
+    const RasterQuad raster(quad);
+    raster.Draw({0, 0, kSide, kSide}, wide.data(), kSide);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) raster.Draw({x, y, x + 1, y + 1}, alone.data(), kSide);
+    }
+  }
+  int wrong = 0;
+  for (std::size_t i = 0; i < wide.size(); ++i) wrong += wide[i] != alone[i];
+  EXPECT_EQ(wrong, 0);
+}
+
+// Clear texels are skipped at the ends of a span, but a pixel that filters in any share of a visible texel is drawn.
+TEST(Graphics, DrawsEveryPixelThatAVisibleTexelReaches) {
+  std::uint64_t revisions = 0;
+  SoftwareTexture texture({4, 2}, revisions);
+  Bitmap art{4, 2, std::vector<std::uint8_t>(4 * 2 * 4)};
+  art.pixels[2 * 4] = art.pixels[2 * 4 + 3] = 255;
+  texture.Update(0, 0, art);
+  // Ten pixels a texel: pixel x filters texel (x + 0.5) / 10 - 0.5, and texel 2 of the upper row is red.
+  constexpr PixelSize kSize{40, 20};
+  std::vector<Pixel> target(kSize.width * kSize.height, 0xff0000ff);
+  RasterQuad({&texture, kWhole, {{40, 0}, {0, 20}, {0, 0}}, kWhite, kNoClip}).Draw({0, 0, 40, 20}, target.data(), 40);
+  int wrong = 0;
+  for (int y = 0; y < kSize.height; ++y) {
+    for (int x = 0; x < kSize.width; ++x) {
+      const bool reached = x >= 15 && x <= 34 && y <= 14;
+      wrong += (target[y * kSize.width + x] != 0xff0000ff) != reached;
     }
   }
   EXPECT_EQ(wrong, 0);
