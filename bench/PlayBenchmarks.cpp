@@ -59,9 +59,12 @@ Figures FixedStep(benchmark::State& state, const StepScene& stepScene) {
     for (int step = 0; step < kSteps; ++step) {
       driver->GetClock().now += Engine::kFixedStep;
       const std::size_t texts = HashOfTexts(scene.Root());
+      // The save every 30 seconds of play writes the park's record, which is bound to allocate. It restarts the play
+      // time from its own moment, and is measured apart.
+      const std::int64_t playStart = cc.World().playStartTimestamp;
       const int allocations =
           CountAllocations([&] { seconds += Time(kWallClock, [&] { scene.FixedStep(Engine::kFixedStep); }); });
-      if (HashOfTexts(scene.Root()) == texts) {
+      if (HashOfTexts(scene.Root()) == texts && cc.World().playStartTimestamp == playStart) {
         ++quietSteps;
         allocatingSteps += allocations > 0;
       }
