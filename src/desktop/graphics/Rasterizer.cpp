@@ -148,10 +148,10 @@ __m128i Mix(__m128i from, __m128i to, __m128i weights) {
 
 // `weights` holds one share for each of four pixels.
 __m128i Mix(__m128i from, __m128i to, const std::uint16_t (&weights)[4]) {
-  const __m128i low =
-      _mm_setr_epi16(weights[0], weights[0], weights[0], weights[0], weights[1], weights[1], weights[1], weights[1]);
-  const __m128i high =
-      _mm_setr_epi16(weights[2], weights[2], weights[2], weights[2], weights[3], weights[3], weights[3], weights[3]);
+  // A share is at most 256, so it keeps its value as a signed lane.
+  const auto share = [&](int pixel) { return static_cast<short>(weights[pixel]); };
+  const __m128i low = _mm_setr_epi16(share(0), share(0), share(0), share(0), share(1), share(1), share(1), share(1));
+  const __m128i high = _mm_setr_epi16(share(2), share(2), share(2), share(2), share(3), share(3), share(3), share(3));
   return _mm_packus_epi16(Mix(Low(from), Low(to), low), Mix(High(from), High(to), high));
 }
 
@@ -193,7 +193,9 @@ bool AllEqual(__m128i a, __m128i b) {
 
 template <bool kLevel>
 void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pixel tint, Pixel* pixel, Pixel* end) {
-  const auto [width, height] = texture.Size();
+  // Plain variables rather than a structured binding, which not every compiler lets a lambda capture.
+  const int width = texture.Size().width;
+  const int height = texture.Size().height;
   const Pixel* texels = texture.Pixels();
   Neighbours rows(at.y, height);
   if constexpr (kLevel) {

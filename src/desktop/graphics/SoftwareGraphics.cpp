@@ -198,7 +198,7 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   for (const PixelBox& area : changed) pixels += std::int64_t{area.right - area.left} * (area.bottom - area.top);
   // About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is
   // drawn in time on this thread, and sharing it out would only add the cost of waking the others.
-  constexpr std::int64_t kPixelsForThreads = 256 * 1024;
+  constexpr std::int64_t kPixelsForThreads = std::int64_t{256} * 1024;
   const int helpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
   if (pixels < kPixelsForThreads || helpers < 1 || changed.size() < 2) {
     for (std::size_t index = 0; index < changed.size(); ++index) draw(index);
