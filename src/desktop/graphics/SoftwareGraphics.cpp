@@ -20,6 +20,25 @@ int TilesTo(int pixel) {
   return (pixel + kTileSide - 1) / kTileSide;
 }
 
+PixelBox TileBox(int tile, int columns, PixelSize screen) {
+  const int left = tile % columns * kTileSide;
+  const int top = tile / columns * kTileSide;
+  return {left, top, std::min(left + kTileSide, screen.width), std::min(top + kTileSide, screen.height)};
+}
+
+std::int64_t AreaOf(const PixelBox& box) {
+  return box.IsEmpty() ? 0 : std::int64_t{box.right - box.left} * (box.bottom - box.top);
+}
+
+bool Contains(const PixelBox& outer, const PixelBox& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+PixelBox Bounding(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 std::uint64_t Combine(std::uint64_t hash, std::uint64_t value) {
   hash = (hash ^ value) * 0x9e3779b97f4a7c15;
   return hash ^ hash >> 29;
@@ -165,6 +184,13 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   if (const PixelSize size = OutputSize(); size != size_) {
     size_ = size;
     Invalidate();
+    backdrops_.clear();
+  }
+  if (const std::size_t tiles = std::size_t{1} * TilesTo(size_.width) * TilesTo(size_.height);
+      backdrops_.size() != tiles) {
+    backdrops_.assign(tiles, {});
+    backdropPixels_ = 0;
+    drawnInFrame_.assign(tiles, 0);
   }
   ChooseCanvas();
   std::vector<RasterQuad> quads;
@@ -176,62 +202,161 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   }
 
   const Pixel background = ToPixel(frame.background.WithAlpha(1));
-  std::vector<PixelBox> changed = ChangedAreas(frame, bounds);
-  // Each area lies within one row of tiles, and looks only at the quads that reach into that row, in their order.
+  const std::vector<PixelBox> damage = Damage(frame, bounds);
+  // A tile looks only at the quads that reach into its row, in their order.
   rowQuads_.resize(TilesTo(size_.height));
   for (std::vector<std::uint32_t>& row : rowQuads_) row.clear();
   for (std::uint32_t i = 0; i < bounds.size(); ++i) {
     if (bounds[i].IsEmpty()) continue;
     for (int row = bounds[i].top / kTileSide; row < TilesTo(bounds[i].bottom); ++row) rowQuads_[row].push_back(i);
   }
-  // Areas do not overlap, and a pixel comes out the same whichever area it is drawn in.
-  const std::function<void(std::size_t)> draw = [&](std::size_t index) {
-    const PixelBox& area = changed[index];
-    for (int y = area.top; y < area.bottom; ++y) {
-      std::fill_n(canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left, area.right - area.left, background);
-    }
-    for (const std::uint32_t i : rowQuads_[area.top / kTileSide]) {
-      if (!bounds[i].Intersection(area).IsEmpty()) quads[i].Draw(area, canvas_.pixels, canvas_.stride);
-    }
-  };
+  std::vector<int> tiles;
   std::int64_t pixels = 0;
-  for (const PixelBox& area : changed) pixels += std::int64_t{area.right - area.left} * (area.bottom - area.top);
+  for (int tile = 0; tile < static_cast<int>(damage.size()); ++tile) {
+    const PixelBox& area = damage[tile];
+    if (area.IsEmpty()) continue;
+    tiles.push_back(tile);
+    pixels += std::int64_t{area.right - area.left} * (area.bottom - area.top);
+  }
+  ++frames_;
+  // Tiles do not overlap, and a pixel comes out the same whichever area it is drawn in.
+  const std::function<void(std::size_t)> draw = [&](std::size_t index) {
+    DrawTile(tiles[index], damage[tiles[index]], quads, bounds, background);
+  };
   // About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is
   // drawn in time on this thread, and sharing it out would only add the cost of waking the others.
   constexpr std::int64_t kPixelsForThreads = std::int64_t{256} * 1024;
   const int helpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
-  if (pixels < kPixelsForThreads || helpers < 1 || changed.size() < 2) {
-    for (std::size_t index = 0; index < changed.size(); ++index) draw(index);
-    return changed;
+  if (pixels < kPixelsForThreads || helpers < 1 || tiles.size() < 2) {
+    for (std::size_t index = 0; index < tiles.size(); ++index) draw(index);
+  } else {
+    if (!workers_) workers_ = std::make_unique<WorkerThreads>(helpers);
+    workers_->Run(tiles.size(), draw);
   }
-  if (!workers_) workers_ = std::make_unique<WorkerThreads>(helpers);
-  workers_->Run(changed.size(), draw);
-  return changed;
+
+  std::vector<PixelBox> areas;
+  for (const PixelBox& box : damage) {
+    if (box.IsEmpty()) continue;
+    PixelBox* last = areas.empty() ? nullptr : &areas.back();
+    if (last && last->top == box.top && last->bottom == box.bottom && last->right == box.left) {
+      last->right = box.right;
+    } else {
+      areas.push_back(box);
+    }
+  }
+  return areas;
 }
 
-std::vector<PixelBox> SoftwareGraphics::ChangedAreas(const DrawList& frame, const std::vector<PixelBox>& bounds) {
+void SoftwareGraphics::DrawTile(int tile, PixelBox area, const std::vector<RasterQuad>& quads,
+                                const std::vector<PixelBox>& bounds, Pixel background) {
+  const int columns = TilesTo(size_.width);
+  const PixelBox whole = TileBox(tile, columns, size_);
+  // The quads that reach into the tile, in order, whatever part of it is drawn, so that a backdrop's quads are known
+  // again in another frame. A thread's own, kept for their room.
+  thread_local std::vector<std::uint32_t> inTile;
+  inTile.clear();
+  for (const std::uint32_t i : rowQuads_[tile / columns]) {
+    if (!bounds[i].Intersection(whole).IsEmpty()) inTile.push_back(i);
+  }
+  const std::size_t count = inTile.size();
+
+  // Where the kept backdrop, and where the first quad that changed, would start, and the hash of what lies below.
+  Backdrop& kept = backdrops_[tile];
+  std::uint64_t hash = Combine(1, background);
+  std::uint64_t belowKept = kept.quads == 0 ? hash : 0;
+  std::size_t firstChanged = count;
+  std::uint64_t belowChanged = 0;
+  // How many pixels of the area the quads below the first that changed cover, the background's fill counted.
+  std::int64_t coveredBelow = AreaOf(area);
+  for (std::size_t j = 0; j < count; ++j) {
+    const std::uint32_t i = inTile[j];
+    if (firstChanged == count && quadsChanged_[i]) {
+      firstChanged = j;
+      belowChanged = hash;
+    }
+    if (firstChanged == count) coveredBelow += AreaOf(bounds[i].Intersection(area));
+    hash = Combine(hash, quadHashes_[i]);
+    if (j + 1 == kept.quads) belowKept = hash;
+  }
+  if (firstChanged == count) belowChanged = hash;
+
+  const bool hit = !kept.pixels.empty() && kept.quads <= count && belowKept == kept.hash && Contains(kept.box, area);
+  // Worth keeping where the tile changed in the frame before as well, and what lies below the change covers the area
+  // several times over: restoring it costs about as much as drawing one opaque quad.
+  constexpr int kLayersWorthKeeping = 3;
+  const std::size_t start = hit ? kept.quads : 0;
+  const bool keep =
+      firstChanged > start && drawnInFrame_[tile] + 1 == frames_ && coveredBelow >= kLayersWorthKeeping * AreaOf(area);
+  drawnInFrame_[tile] = frames_;
+  if (keep && hit) {
+    // Kept anew higher up, over the whole of the old box, so that it does not shrink.
+    area = kept.box;
+  } else if (keep && !kept.pixels.empty() && kept.quads == firstChanged && kept.hash == belowChanged) {
+    // The same quads below, over a larger area: the animal has grown.
+    area = Bounding(area, kept.box);
+  }
+
+  const int width = area.right - area.left;
+  const auto row = [&](int y) { return canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left; };
+  if (hit) {
+    const int keptWidth = kept.box.right - kept.box.left;
+    for (int y = area.top; y < area.bottom; ++y) {
+      const Pixel* from = &kept.pixels[static_cast<std::size_t>(y - kept.box.top) * keptWidth];
+      std::copy_n(from + (area.left - kept.box.left), width, row(y));
+    }
+  } else {
+    for (int y = area.top; y < area.bottom; ++y) std::fill_n(row(y), width, background);
+  }
+  const auto capture = [&] {
+    const std::int64_t size = AreaOf(area);
+    // No more than a frame's worth of pixels in all, so that a screen that changes everywhere keeps little.
+    constexpr std::int64_t kMostPixels = std::int64_t{256} * 1024;
+    const std::int64_t before = static_cast<std::int64_t>(kept.pixels.size());
+    if (backdropPixels_.fetch_add(size - before) + size - before > kMostPixels) {
+      backdropPixels_ -= size;
+      kept = {};
+      return;
+    }
+    kept.hash = belowChanged;
+    kept.quads = static_cast<std::uint32_t>(firstChanged);
+    kept.box = area;
+    kept.pixels.resize(size);
+    for (int y = area.top; y < area.bottom; ++y) {
+      std::copy_n(row(y), width, &kept.pixels[static_cast<std::size_t>(y - area.top) * width]);
+    }
+  };
+  if (!hit && !keep) {
+    backdropPixels_ -= static_cast<std::int64_t>(kept.pixels.size());
+    kept = {};
+  }
+  for (std::size_t j = start; j < count; ++j) {
+    if (keep && j == firstChanged) capture();
+    quads[inTile[j]].Draw(area, canvas_.pixels, canvas_.stride);
+  }
+  if (keep && firstChanged == count) capture();
+}
+
+std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std::vector<PixelBox>& bounds) {
+  quadHashes_.assign(bounds.size(), 0);
+  quadsChanged_.assign(bounds.size(), 1);
   std::vector<DrawnQuad> drawn;
   for (std::size_t i = 0; i < bounds.size(); ++i) {
-    if (!bounds[i].IsEmpty()) drawn.push_back({HashOf(frame.quads[i]), bounds[i]});
+    if (bounds[i].IsEmpty()) continue;
+    quadHashes_[i] = HashOf(frame.quads[i]);
+    drawn.push_back({quadHashes_[i], bounds[i]});
   }
   const int columns = TilesTo(size_.width);
   const int tileCount = columns * TilesTo(size_.height);
-  const auto tileBox = [&](int tile) {
-    const int left = tile % columns * kTileSide;
-    const int top = tile / columns * kTileSide;
-    return PixelBox{left, top, std::min(left + kTileSide, size_.width), std::min(top + kTileSide, size_.height)};
-  };
   const auto forEachTile = [&](const PixelBox& box, const auto& visit) {
     for (int row = box.top / kTileSide; row < TilesTo(box.bottom); ++row) {
       for (int column = box.left / kTileSide; column < TilesTo(box.right); ++column) visit(row * columns + column);
     }
   };
 
-  // What must be drawn again in each tile: a box within it, or nothing.
   std::vector<PixelBox> damage(tileCount);
   const Pixel background = ToPixel(frame.background);
   if (!drawnValid_ || background != drawnBackground_) {
-    for (int tile = 0; tile < tileCount; ++tile) damage[tile] = tileBox(tile);
+    for (int tile = 0; tile < tileCount; ++tile) damage[tile] = TileBox(tile, columns, size_);
   } else {
     // A quad that came, went or changed has a hash that this frame holds more or less often than the one before. Only
     // its pixels, where it is and where it was, can have changed...
@@ -245,15 +370,15 @@ std::vector<PixelBox> SoftwareGraphics::ChangedAreas(const DrawList& frame, cons
     std::vector<std::uint64_t> changed;
     std::ranges::set_symmetric_difference(now, before, std::back_inserter(changed));
     const auto isChanged = [&](std::uint64_t hash) { return std::ranges::binary_search(changed, hash); };
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+      quadsChanged_[i] = !bounds[i].IsEmpty() && isChanged(quadHashes_[i]);
     for (const std::vector<DrawnQuad>* quads : {&drawn, &drawnQuads_}) {
       for (const DrawnQuad& quad : *quads) {
         if (!isChanged(quad.hash)) continue;
         forEachTile(quad.box, [&](int tile) {
-          const PixelBox part = quad.box.Intersection(tileBox(tile));
+          const PixelBox part = quad.box.Intersection(TileBox(tile, columns, size_));
           PixelBox& box = damage[tile];
-          box = box.IsEmpty() ? part
-                              : PixelBox{std::min(box.left, part.left), std::min(box.top, part.top),
-                                         std::max(box.right, part.right), std::max(box.bottom, part.bottom)};
+          box = box.IsEmpty() ? part : Bounding(box, part);
         });
       }
     }
@@ -268,24 +393,13 @@ std::vector<PixelBox> SoftwareGraphics::ChangedAreas(const DrawList& frame, cons
     };
     const std::vector<std::uint64_t> order = orderOfTheStaying(drawn), orderBefore = orderOfTheStaying(drawnQuads_);
     for (int tile = 0; tile < tileCount; ++tile) {
-      if (order[tile] != orderBefore[tile]) damage[tile] = tileBox(tile);
+      if (order[tile] != orderBefore[tile]) damage[tile] = TileBox(tile, columns, size_);
     }
   }
   drawnQuads_ = std::move(drawn);
   drawnBackground_ = background;
   drawnValid_ = true;
-
-  std::vector<PixelBox> areas;
-  for (const PixelBox& box : damage) {
-    if (box.IsEmpty()) continue;
-    PixelBox* last = areas.empty() ? nullptr : &areas.back();
-    if (last && last->top == box.top && last->bottom == box.bottom && last->right == box.left) {
-      last->right = box.right;
-    } else {
-      areas.push_back(box);
-    }
-  }
-  return areas;
+  return damage;
 }
 
 }  // namespace fm

@@ -1,6 +1,9 @@
 // Drawing without a graphics card, into a window or into memory alone. Only where quads differ from the frame before
-// is drawn again, within tiles of the screen; when much has changed, on several threads.
+// is drawn again, within tiles of the screen, and from a kept backdrop where only the upper quads keep changing; when
+// much has changed, on several threads.
 #pragma once
+
+#include <atomic>
 
 #include "desktop/graphics/DesktopGraphics.h"
 #include "desktop/graphics/Rasterizer.h"
@@ -26,7 +29,11 @@ class SoftwareGraphics final : public DesktopGraphics {
  private:
   // Brings the pixels up to date, and answers where they changed.
   std::vector<PixelBox> Render(const DrawList& frame);
-  std::vector<PixelBox> ChangedAreas(const DrawList& frame, const std::vector<PixelBox>& bounds);
+  // For each tile, the box within it that must be drawn again, or none. Also hashes this frame's quads, and marks
+  // those that came or changed.
+  std::vector<PixelBox> Damage(const DrawList& frame, const std::vector<PixelBox>& bounds);
+  void DrawTile(int tile, PixelBox area, const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds,
+                Pixel background);
   void ChooseCanvas();
 
   // Where the frame is drawn: the window's surface, or pixels of our own.
@@ -49,8 +56,27 @@ class SoftwareGraphics final : public DesktopGraphics {
   Pixel drawnBackground_ = 0;
   bool drawnValid_ = false;
   std::uint64_t textureRevisions_ = 0;
+  // This frame's, by the quad's place in it.
+  std::vector<std::uint64_t> quadHashes_;
+  std::vector<char> quadsChanged_;
   // For each row of tiles, the quads of this frame that reach into it; kept for their room.
   std::vector<std::vector<std::uint32_t>> rowQuads_;
+
+  // A tile's pixels with only its lowest quads drawn, for a tile in which the quads above them change from frame to
+  // frame, as a breathing animal does over its ground. Drawing it again starts from these.
+  struct Backdrop {
+    // Of the background and the quads drawn.
+    std::uint64_t hash = 0;
+    std::uint32_t quads = 0;
+    PixelBox box;
+    std::vector<Pixel> pixels;
+  };
+  std::vector<Backdrop> backdrops_;
+  std::atomic<std::int64_t> backdropPixels_ = 0;
+  // For each tile, the last frame that drew in it.
+  std::vector<std::uint64_t> drawnInFrame_;
+  std::uint64_t frames_ = 0;
+
   // Made when first needed.
   std::unique_ptr<WorkerThreads> workers_;
 };

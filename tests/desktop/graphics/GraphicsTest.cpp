@@ -100,6 +100,53 @@ TEST(Graphics, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   }
 }
 
+// An animal that breathes over still ground and under a still shade is drawn again from the ground kept from an
+// earlier frame. Each frame must come out as a new drawing of it does: also when the ground changes under the animal,
+// when the animal outgrows what was kept, and when the background changes.
+TEST(Graphics, RedrawingOverAKeptBackdropGivesTheWholePicture) {
+  struct Art {
+    std::unique_ptr<Texture> ground;
+    std::unique_ptr<Texture> animal;
+  };
+  // The ground is opaque and full of detail, and may have one texel painted over.
+  const auto paint = [](Graphics& graphics, bool repainted) {
+    Art art{graphics.CreateTexture({8, 8}), RedFadingOut(graphics)};
+    Bitmap ground{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+    for (std::size_t i = 0; i < ground.pixels.size(); ++i) {
+      if (i % 4 != 3) ground.pixels[i] = static_cast<std::uint8_t>(i * 37);
+    }
+    art.ground->Update(0, 0, ground);
+    if (repainted) art.ground->Update(3, 2, {1, 1, {10, 20, 30, 255}});
+    return art;
+  };
+  struct Step {
+    float breath;
+    bool repainted;
+    Color background;
+  };
+  constexpr Color kBlue{0, 0, 1, 1};
+  const Step steps[] = {{1, false, kBlue}, {1.02f, false, kBlue}, {1.04f, false, kBlue}, {1.02f, false, kBlue},
+                        {1, false, kBlue}, {1.02f, true, kBlue},  {1, true, kBlue},      {1.3f, true, kBlue},
+                        {1, true, kBlue},  {0.98f, true, kBlue},  {1, true, kWhite},     {1.02f, true, kWhite}};
+  const auto scene = [](const Art& art, const Step& step) -> DrawList {
+    return {step.background,
+            {{art.ground.get(), kWhole, {{100, 0}, {0, 80}, {0, 0}}, kWhite, kNoClip},
+             {art.ground.get(), {{0.2f, 0.1f}, {0.9f, 0.7f}}, {{60, 0}, {0, 50}, {20, 10}}, {1, 1, 1, 0.6f}, kNoClip},
+             {nullptr, kWhole, {{45, 0}, {0, 40}, {15, 20}}, {0.2f, 0.5f, 0.1f, 0.5f}, kNoClip},
+             {art.animal.get(), kWhole, {{40 * step.breath, 0}, {0, 30 * step.breath}, {30, 25}}, kWhite, kNoClip},
+             {nullptr, kWhole, {{50, 0}, {0, 10}, {25, 35}}, {0, 0, 0, 0.3f}, kNoClip}}};
+  };
+  SoftwareGraphics graphics(kScreen);
+  const Art art = paint(graphics, false);
+  for (const Step& step : steps) {
+    if (step.repainted && !(&step - 1)->repainted) art.ground->Update(3, 2, {1, 1, {10, 20, 30, 255}});
+    const Bitmap patched = graphics.Capture(scene(art, step));
+    SoftwareGraphics fresh(kScreen);
+    EXPECT_TRUE(patched.pixels == fresh.Capture(scene(paint(fresh, step.repainted), step)).pixels)
+        << "step " << &step - steps;
+  }
+}
+
 // Large enough to be drawn on several threads: within the clip the same pixels as the small screen, beyond it the
 // background.
 TEST(Graphics, DrawsALargeScreenOnSeveralThreadsAsOnOne) {
