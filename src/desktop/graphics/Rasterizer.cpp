@@ -51,8 +51,13 @@ Pixel Over(Pixel source, Pixel target) {
 // The first pixel whose centre is not before `edge`. Edges snap to 256ths of a pixel first, so that quads which meet
 // agree on the pixel between them despite rounding.
 int FirstPixel(double edge) {
-  const double snapped = std::floor(edge * 256 + 0.5) / 256;
-  return std::clamp(SaturatingCast<int>(std::ceil(snapped - 0.5)), 0, kMaxPixelSide);
+  // In whole 256ths, s = floor(edge * 256 + 0.5), the answer is ceil((s - 128) / 256), worked out on integers: floor
+  // and ceil of a double are calls without SSE4.1, and every quad of every frame needs eight of these.
+  const double scaled = edge * 256 + 0.5;
+  if (!(scaled >= 129)) return 0;
+  if (scaled >= (kMaxPixelSide + 1) * 256.0) return kMaxPixelSide;
+  const auto units = static_cast<std::int64_t>(scaled);
+  return static_cast<int>(std::min<std::int64_t>((units + 127) >> 8, kMaxPixelSide));
 }
 
 PixelBox ToBox(const Rect& rect) {

@@ -382,18 +382,28 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
         });
       }
     }
-    // ... unless the quads that stayed were put in another order, which is rare enough to draw their tiles whole.
-    const auto orderOfTheStaying = [&](const std::vector<DrawnQuad>& quads) {
-      std::vector<std::uint64_t> hashes(tileCount, 1);
+    // ... unless the quads that stayed were put in another order, which is rare enough to draw their tiles whole. In
+    // the same order overall, they are in the same order in every tile.
+    const auto staying = [&](const std::vector<DrawnQuad>& quads) {
+      std::vector<std::uint64_t> hashes;
       for (const DrawnQuad& quad : quads) {
-        if (isChanged(quad.hash)) continue;
-        forEachTile(quad.box, [&](int tile) { hashes[tile] = Combine(hashes[tile], quad.hash); });
+        if (!isChanged(quad.hash)) hashes.push_back(quad.hash);
       }
       return hashes;
     };
-    const std::vector<std::uint64_t> order = orderOfTheStaying(drawn), orderBefore = orderOfTheStaying(drawnQuads_);
-    for (int tile = 0; tile < tileCount; ++tile) {
-      if (order[tile] != orderBefore[tile]) damage[tile] = TileBox(tile, columns, size_);
+    if (staying(drawn) != staying(drawnQuads_)) {
+      const auto orderOfTheStaying = [&](const std::vector<DrawnQuad>& quads) {
+        std::vector<std::uint64_t> hashes(tileCount, 1);
+        for (const DrawnQuad& quad : quads) {
+          if (isChanged(quad.hash)) continue;
+          forEachTile(quad.box, [&](int tile) { hashes[tile] = Combine(hashes[tile], quad.hash); });
+        }
+        return hashes;
+      };
+      const std::vector<std::uint64_t> order = orderOfTheStaying(drawn), orderBefore = orderOfTheStaying(drawnQuads_);
+      for (int tile = 0; tile < tileCount; ++tile) {
+        if (order[tile] != orderBefore[tile]) damage[tile] = TileBox(tile, columns, size_);
+      }
     }
   }
   drawnQuads_ = std::move(drawn);
