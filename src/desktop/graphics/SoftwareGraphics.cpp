@@ -369,38 +369,46 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
     const std::vector<std::uint64_t> now = sortedHashes(drawn), before = sortedHashes(drawnQuads_);
     std::vector<std::uint64_t> changed;
     std::ranges::set_symmetric_difference(now, before, std::back_inserter(changed));
-    const auto isChanged = [&](std::uint64_t hash) { return std::ranges::binary_search(changed, hash); };
-    for (std::size_t i = 0; i < bounds.size(); ++i)
-      quadsChanged_[i] = !bounds[i].IsEmpty() && isChanged(quadHashes_[i]);
-    for (const std::vector<DrawnQuad>* quads : {&drawn, &drawnQuads_}) {
-      for (const DrawnQuad& quad : *quads) {
-        if (!isChanged(quad.hash)) continue;
-        forEachTile(quad.box, [&](int tile) {
-          const PixelBox part = quad.box.Intersection(TileBox(tile, columns, size_));
-          PixelBox& box = damage[tile];
-          box = box.IsEmpty() ? part : Bounding(box, part);
+    const auto changedOf = [&](const std::vector<DrawnQuad>& quads) {
+      std::vector<char> flags(quads.size());
+      for (std::size_t i = 0; i < quads.size(); ++i) flags[i] = std::ranges::binary_search(changed, quads[i].hash);
+      return flags;
+    };
+    const std::vector<char> changedNow = changedOf(drawn), changedBefore = changedOf(drawnQuads_);
+    for (std::size_t i = 0, k = 0; i < bounds.size(); ++i) quadsChanged_[i] = !bounds[i].IsEmpty() && changedNow[k++];
+    for (const auto& [quads, flags] : {std::pair{&drawn, &changedNow}, std::pair{&drawnQuads_, &changedBefore}}) {
+      for (std::size_t i = 0; i < quads->size(); ++i) {
+        if (!(*flags)[i]) continue;
+        const PixelBox& box = (*quads)[i].box;
+        forEachTile(box, [&](int tile) {
+          const PixelBox part = box.Intersection(TileBox(tile, columns, size_));
+          PixelBox& damaged = damage[tile];
+          damaged = damaged.IsEmpty() ? part : Bounding(damaged, part);
         });
       }
     }
     // ... unless the quads that stayed were put in another order, which is rare enough to draw their tiles whole. In
     // the same order overall, they are in the same order in every tile.
-    const auto staying = [&](const std::vector<DrawnQuad>& quads) {
-      std::vector<std::uint64_t> hashes;
-      for (const DrawnQuad& quad : quads) {
-        if (!isChanged(quad.hash)) hashes.push_back(quad.hash);
+    const auto sameOrder = [&] {
+      std::size_t i = 0, j = 0;
+      for (;; ++i, ++j) {
+        while (i < drawn.size() && changedNow[i]) ++i;
+        while (j < drawnQuads_.size() && changedBefore[j]) ++j;
+        if (i == drawn.size() || j == drawnQuads_.size()) return i == drawn.size() && j == drawnQuads_.size();
+        if (drawn[i].hash != drawnQuads_[j].hash) return false;
       }
-      return hashes;
     };
-    if (staying(drawn) != staying(drawnQuads_)) {
-      const auto orderOfTheStaying = [&](const std::vector<DrawnQuad>& quads) {
+    if (!sameOrder()) {
+      const auto orderOfTheStaying = [&](const std::vector<DrawnQuad>& quads, const std::vector<char>& flags) {
         std::vector<std::uint64_t> hashes(tileCount, 1);
-        for (const DrawnQuad& quad : quads) {
-          if (isChanged(quad.hash)) continue;
-          forEachTile(quad.box, [&](int tile) { hashes[tile] = Combine(hashes[tile], quad.hash); });
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+          if (!flags[i])
+            forEachTile(quads[i].box, [&](int tile) { hashes[tile] = Combine(hashes[tile], quads[i].hash); });
         }
         return hashes;
       };
-      const std::vector<std::uint64_t> order = orderOfTheStaying(drawn), orderBefore = orderOfTheStaying(drawnQuads_);
+      const std::vector<std::uint64_t> order = orderOfTheStaying(drawn, changedNow),
+                                       orderBefore = orderOfTheStaying(drawnQuads_, changedBefore);
       for (int tile = 0; tile < tileCount; ++tile) {
         if (order[tile] != orderBefore[tile]) damage[tile] = TileBox(tile, columns, size_);
       }
