@@ -217,7 +217,45 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
     while (pixel != end && clear(at.x + step.x * (end - pixel - 1))) --end;
   }
 #if defined(__SSE2__)
+  // Filters four pixels from their corners, in the order of CornersAt's fields.
+  const auto blendFour = [&](__m128i a, __m128i b, __m128i c, __m128i d, const std::uint16_t(&across)[4],
+                             const std::uint16_t(&down)[4]) {
+    // Mixing equal texels gives them back, so that four flat pixels can skip it all.
+    const bool flat = four::AllEqual(
+        _mm_or_si128(_mm_xor_si128(a, b), _mm_or_si128(_mm_xor_si128(a, c), _mm_xor_si128(a, d))), _mm_setzero_si128());
+    four::Blend(flat ? a : four::Mix(four::Mix(a, b, across), four::Mix(c, d, across), down), tint, pixel);
+  };
+  // Along a level span, where all four pixels fall between the first texel of the row and its last, the texel beside
+  // each is read with it in one load. One whose share is nought is mixed in at nothing, so taking the next texel as
+  // the second, where Neighbours would take the same one again, gives the same pixel.
+  const std::int64_t beforeLast = std::int64_t{width - 1} << kFractionBits;
+  const Pixel* upper = texels + std::ptrdiff_t{rows.first} * width;
+  const Pixel* lower = texels + std::ptrdiff_t{rows.second} * width;
   for (; end - pixel >= 4; pixel += 4) {
+    if constexpr (kLevel) {
+      const std::int64_t x[] = {at.x, at.x + step.x, at.x + 2 * step.x, at.x + 3 * step.x};
+      if (std::min(x[0], x[3]) >= 0 && std::max(x[0], x[3]) < beforeLast) {
+        // Two texels each of four pixels, as the left ones and the right ones.
+        const auto pairs = [&](const Pixel* row, __m128i& left, __m128i& right) {
+          const auto load = [&](int k) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + (x[k] >> kFractionBits)));
+          };
+          const __m128 low = _mm_castsi128_ps(_mm_unpacklo_epi64(load(0), load(1)));
+          const __m128 high = _mm_castsi128_ps(_mm_unpacklo_epi64(load(2), load(3)));
+          left = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
+          right = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
+        };
+        __m128i a, b, c, d;
+        pairs(upper, a, b);
+        pairs(lower, c, d);
+        const auto share = [&](int k) { return static_cast<std::uint16_t>(x[k] >> (kFractionBits - 8) & 255); };
+        const std::uint16_t across[] = {share(0), share(1), share(2), share(3)};
+        const auto down = static_cast<std::uint16_t>(rows.weight);
+        blendFour(a, b, c, d, across, {down, down, down, down});
+        at.x += 4 * step.x;
+        continue;
+      }
+    }
     // Straight into registers: four stores read back as one would stall the loads.
     if constexpr (!kLevel) rows = Neighbours(at.y, height);
     const Corners p0 = CornersAt(texels, width, rows, at.x);
@@ -233,20 +271,12 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
       return _mm_setr_epi32(static_cast<int>(p0.*corner), static_cast<int>(p1.*corner), static_cast<int>(p2.*corner),
                             static_cast<int>(p3.*corner));
     };
-    const __m128i a = gather(&Corners::upperLeft), b = gather(&Corners::upperRight);
-    const __m128i c = gather(&Corners::lowerLeft), d = gather(&Corners::lowerRight);
-    // Mixing equal texels gives them back, so that four flat pixels can skip it all.
-    const bool flat = four::AllEqual(
-        _mm_or_si128(_mm_xor_si128(a, b), _mm_or_si128(_mm_xor_si128(a, c), _mm_xor_si128(a, d))), _mm_setzero_si128());
-    if (!flat) {
-      const std::uint16_t across[] = {static_cast<std::uint16_t>(p0.across), static_cast<std::uint16_t>(p1.across),
-                                      static_cast<std::uint16_t>(p2.across), static_cast<std::uint16_t>(p3.across)};
-      const std::uint16_t down[] = {static_cast<std::uint16_t>(p0.down), static_cast<std::uint16_t>(p1.down),
-                                    static_cast<std::uint16_t>(p2.down), static_cast<std::uint16_t>(p3.down)};
-      four::Blend(four::Mix(four::Mix(a, b, across), four::Mix(c, d, across), down), tint, pixel);
-    } else {
-      four::Blend(a, tint, pixel);
-    }
+    const std::uint16_t across[] = {static_cast<std::uint16_t>(p0.across), static_cast<std::uint16_t>(p1.across),
+                                    static_cast<std::uint16_t>(p2.across), static_cast<std::uint16_t>(p3.across)};
+    const std::uint16_t down[] = {static_cast<std::uint16_t>(p0.down), static_cast<std::uint16_t>(p1.down),
+                                  static_cast<std::uint16_t>(p2.down), static_cast<std::uint16_t>(p3.down)};
+    blendFour(gather(&Corners::upperLeft), gather(&Corners::upperRight), gather(&Corners::lowerLeft),
+              gather(&Corners::lowerRight), across, down);
   }
 #endif
   for (; pixel != end; ++pixel, at.x += step.x, at.y += step.y) {
