@@ -217,13 +217,14 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
     while (pixel != end && clear(at.x + step.x * (end - pixel - 1))) --end;
   }
 #if defined(__SSE2__)
-  // Filters four pixels from their corners, in the order of CornersAt's fields.
+  // Filters four pixels from their corners, in the order of CornersAt's fields. Inlined by force as the helpers are:
+  // called, it took a third of the span's time passing its registers through memory.
   const auto blendFour = [&](__m128i a, __m128i b, __m128i c, __m128i d, const std::uint16_t(&across)[4],
-                             const std::uint16_t(&down)[4]) {
+                             const std::uint16_t(&down)[4], Pixel* target) __attribute__((always_inline)) {
     // Mixing equal texels gives them back, so that four flat pixels can skip it all.
     const bool flat = four::AllEqual(
         _mm_or_si128(_mm_xor_si128(a, b), _mm_or_si128(_mm_xor_si128(a, c), _mm_xor_si128(a, d))), _mm_setzero_si128());
-    four::Blend(flat ? a : four::Mix(four::Mix(a, b, across), four::Mix(c, d, across), down), tint, pixel);
+    four::Blend(flat ? a : four::Mix(four::Mix(a, b, across), four::Mix(c, d, across), down), tint, target);
   };
   // Along a level span, where all four pixels fall between the first texel of the row and its last, the texel beside
   // each is read with it in one load. One whose share is nought is mixed in at nothing, so taking the next texel as
@@ -231,7 +232,8 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
   const std::int64_t beforeLast = std::int64_t{width - 1} << kFractionBits;
   const Pixel* upper = texels + std::ptrdiff_t{rows.first} * width;
   const Pixel* lower = texels + std::ptrdiff_t{rows.second} * width;
-  for (; end - pixel >= 4; pixel += 4) {
+  // Draws four pixels from `at` on, and moves it past them.
+  const auto drawFour = [&](Pixel * target) __attribute__((always_inline)) {
     if constexpr (kLevel) {
       const std::int64_t x[] = {at.x, at.x + step.x, at.x + 2 * step.x, at.x + 3 * step.x};
       if (std::min(x[0], x[3]) >= 0 && std::max(x[0], x[3]) < beforeLast) {
@@ -251,9 +253,9 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
         const auto share = [&](int k) { return static_cast<std::uint16_t>(x[k] >> (kFractionBits - 8) & 255); };
         const std::uint16_t across[] = {share(0), share(1), share(2), share(3)};
         const auto down = static_cast<std::uint16_t>(rows.weight);
-        blendFour(a, b, c, d, across, {down, down, down, down});
+        blendFour(a, b, c, d, across, {down, down, down, down}, target);
         at.x += 4 * step.x;
-        continue;
+        return;
       }
     }
     // Straight into registers: four stores read back as one would stall the loads.
@@ -276,7 +278,19 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
     const std::uint16_t down[] = {static_cast<std::uint16_t>(p0.down), static_cast<std::uint16_t>(p1.down),
                                   static_cast<std::uint16_t>(p2.down), static_cast<std::uint16_t>(p3.down)};
     blendFour(gather(&Corners::upperLeft), gather(&Corners::upperRight), gather(&Corners::lowerLeft),
-              gather(&Corners::lowerRight), across, down);
+              gather(&Corners::lowerRight), across, down, target);
+  };
+  for (; end - pixel >= 4; pixel += 4) drawFour(pixel);
+  // Along a level span, the last one to three pixels are drawn as four as well, into a copy of theirs, the others
+  // dropped: every pixel takes the same arithmetic, and short spans, of which a frame drawn in tiles has many, are
+  // not left to one pixel at a time. Past the span's end, positions still fall within the texture's clamp. Along a
+  // turned span, where each pixel finds its own rows, one at a time costs less.
+  if (kLevel && pixel != end) {
+    Pixel rest[4] = {};
+    std::copy(pixel, end, rest);
+    drawFour(rest);
+    std::copy(rest, rest + (end - pixel), pixel);
+    return;
   }
 #endif
   for (; pixel != end; ++pixel, at.x += step.x, at.y += step.y) {
