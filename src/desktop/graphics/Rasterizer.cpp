@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -101,6 +102,17 @@ struct Neighbours {
   int second;
   unsigned weight;
 };
+
+// How many of `count` positions, from `x` on and `step` apart, lie before `bound`, which may also be the furthest
+// that 64 bits reach either way.
+std::int64_t PositionsBefore(std::int64_t x, std::int64_t step, std::int64_t count, std::int64_t bound) {
+  constexpr std::int64_t kFurthest = std::numeric_limits<std::int64_t>::max();
+  if (bound == kFurthest) return count;
+  if (bound == -kFurthest) return 0;
+  if (step == 0) return x < bound ? count : 0;
+  if (step > 0) return x >= bound ? 0 : std::min(count, (bound - x - 1) / step + 1);
+  return x < bound ? count : std::max<std::int64_t>(0, count - ((x - bound) / -step + 1));
+}
 
 // The four texels around a position, and the shares of the right and of the lower ones. The helpers that the span's
 // loop calls for every pixel are inlined by force: at -O2 the compiler called them, at a quarter of the span's time.
@@ -209,12 +221,21 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
     const SoftwareTexture::Columns upper = texture.ColumnsOf(rows.first), lower = texture.ColumnsOf(rows.second);
     const int first = std::min(upper.first, lower.first), last = std::max(upper.end, lower.end);
     if (first >= last) return;
-    const auto clear = [&](std::int64_t x) {
-      const Neighbours columns(x, width);
-      return columns.second < first || columns.first >= last;
-    };
-    for (; pixel != end && clear(at.x); ++pixel) at.x += step.x;
-    while (pixel != end && clear(at.x + step.x * (end - pixel - 1))) --end;
+    // By Neighbours, a pixel takes no texel from `first` on while its position lies before `from`, and none before
+    // `last` once it lies at `to` or beyond. Positions only grow, or only shrink, along a span, so the pixels between
+    // are one run of it.
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t from =
+        first > 0 ? (std::int64_t{first - 1} << kFractionBits) + (1 << (kFractionBits - 8)) : -kNone;
+    const std::int64_t to = last < width ? std::int64_t{last} << kFractionBits : kNone;
+    const std::int64_t count = end - pixel;
+    const auto before = [&](std::int64_t bound) { return PositionsBefore(at.x, step.x, count, bound); };
+    const std::int64_t begin = step.x >= 0 ? before(from) : count - before(to);
+    const std::int64_t stop = step.x >= 0 ? before(to) : count - before(from);
+    if (begin >= stop) return;
+    at.x += step.x * begin;
+    end = pixel + stop;
+    pixel += begin;
   }
 #if defined(__SSE2__)
   // Filters four pixels from their corners, in the order of CornersAt's fields. Inlined by force as the helpers are:
@@ -302,15 +323,14 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
 
 void FillSpan(Pixel color, Pixel* pixel, Pixel* end) {
   if (color >> 24 == 255) return std::fill(pixel, end, color);
+#if defined(__SSE2__)
+  const __m128i colors = _mm_set1_epi32(static_cast<int>(color));
+  for (; end - pixel >= 4; pixel += 4) four::Blend(colors, kOpaqueWhite, pixel);
+#endif
   for (; pixel != end; ++pixel) *pixel = Over(color, *pixel);
 }
 
 }  // namespace
-
-PixelBox PixelBox::Intersection(const PixelBox& other) const {
-  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-          std::min(bottom, other.bottom)};
-}
 
 SoftwareTexture::SoftwareTexture(PixelSize size, std::uint64_t& revisions)
     : size_(size),

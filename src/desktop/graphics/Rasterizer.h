@@ -2,6 +2,8 @@
 // nothing that is drawn as geometry.
 #pragma once
 
+#include <algorithm>
+
 #include "desktop/graphics/Pixels.h"
 
 namespace fm {
@@ -14,7 +16,10 @@ struct PixelBox {
   int bottom = 0;
 
   bool IsEmpty() const { return left >= right || top >= bottom; }
-  PixelBox Intersection(const PixelBox& other) const;
+  PixelBox Intersection(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
 };
 
 class SoftwareTexture final : public Texture {
