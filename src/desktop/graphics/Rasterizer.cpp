@@ -247,37 +247,55 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
         _mm_or_si128(_mm_xor_si128(a, b), _mm_or_si128(_mm_xor_si128(a, c), _mm_xor_si128(a, d))), _mm_setzero_si128());
     four::Blend(flat ? a : four::Mix(four::Mix(a, b, across), four::Mix(c, d, across), down), tint, target);
   };
-  // Along a level span, where all four pixels fall between the first texel of the row and its last, the texel beside
-  // each is read with it in one load. One whose share is nought is mixed in at nothing, so taking the next texel as
-  // the second, where Neighbours would take the same one again, gives the same pixel.
+  // Where all four pixels fall between the first texel of a row and its last, and between the first row and the last,
+  // the texel beside each is read with it in one load, and the row below is the next. A texel or a row whose share is
+  // nought is mixed in at nothing, so taking the next one, where Neighbours would take the same one again, gives the
+  // same pixel.
   const std::int64_t beforeLast = std::int64_t{width - 1} << kFractionBits;
+  const std::int64_t aboveLast = std::int64_t{height - 1} << kFractionBits;
   const Pixel* upper = texels + std::ptrdiff_t{rows.first} * width;
   const Pixel* lower = texels + std::ptrdiff_t{rows.second} * width;
   // Draws four pixels from `at` on, and moves it past them.
   const auto drawFour = [&](Pixel * target) __attribute__((always_inline)) {
-    if constexpr (kLevel) {
-      const std::int64_t x[] = {at.x, at.x + step.x, at.x + 2 * step.x, at.x + 3 * step.x};
-      if (std::min(x[0], x[3]) >= 0 && std::max(x[0], x[3]) < beforeLast) {
-        // Two texels each of four pixels, as the left ones and the right ones.
-        const auto pairs = [&](const Pixel* row, __m128i& left, __m128i& right) {
-          const auto load = [&](int k) {
-            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + (x[k] >> kFractionBits)));
-          };
-          const __m128 low = _mm_castsi128_ps(_mm_unpacklo_epi64(load(0), load(1)));
-          const __m128 high = _mm_castsi128_ps(_mm_unpacklo_epi64(load(2), load(3)));
-          left = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
-          right = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
-        };
-        __m128i a, b, c, d;
-        pairs(upper, a, b);
-        pairs(lower, c, d);
-        const auto share = [&](int k) { return static_cast<std::uint16_t>(x[k] >> (kFractionBits - 8) & 255); };
-        const std::uint16_t across[] = {share(0), share(1), share(2), share(3)};
-        const auto down = static_cast<std::uint16_t>(rows.weight);
-        blendFour(a, b, c, d, across, {down, down, down, down}, target);
-        at.x += 4 * step.x;
-        return;
+    const std::int64_t x[] = {at.x, at.x + step.x, at.x + 2 * step.x, at.x + 3 * step.x};
+    const std::int64_t y[] = {at.y, at.y + step.y, at.y + 2 * step.y, at.y + 3 * step.y};
+    // Positions only grow or only shrink along a span, so its first and fourth pixels tell for all four.
+    const auto within = [](const std::int64_t(&positions)[4], std::int64_t limit) {
+      return std::min(positions[0], positions[3]) >= 0 && std::max(positions[0], positions[3]) < limit;
+    };
+    if (within(x, beforeLast) && (kLevel || within(y, aboveLast))) {
+      // The upper and the lower row of each pixel.
+      const Pixel* uppers[4] = {upper, upper, upper, upper};
+      if constexpr (!kLevel) {
+        for (int k = 0; k < 4; ++k) uppers[k] = texels + std::ptrdiff_t{y[k] >> kFractionBits} * width;
       }
+      const std::ptrdiff_t down = kLevel ? lower - upper : width;
+      // Two texels each of four pixels, as the left ones and the right ones.
+      const auto pairs = [&](std::ptrdiff_t row, __m128i& left, __m128i& right) {
+        const auto load = [&](int k) {
+          return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(uppers[k] + row + (x[k] >> kFractionBits)));
+        };
+        const __m128 low = _mm_castsi128_ps(_mm_unpacklo_epi64(load(0), load(1)));
+        const __m128 high = _mm_castsi128_ps(_mm_unpacklo_epi64(load(2), load(3)));
+        left = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
+        right = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
+      };
+      __m128i a, b, c, d;
+      pairs(0, a, b);
+      pairs(down, c, d);
+      const auto share = [](std::int64_t position) {
+        return static_cast<std::uint16_t>(position >> (kFractionBits - 8) & 255);
+      };
+      const std::uint16_t across[] = {share(x[0]), share(x[1]), share(x[2]), share(x[3])};
+      if constexpr (kLevel) {
+        const auto shareDown = static_cast<std::uint16_t>(rows.weight);
+        blendFour(a, b, c, d, across, {shareDown, shareDown, shareDown, shareDown}, target);
+      } else {
+        blendFour(a, b, c, d, across, {share(y[0]), share(y[1]), share(y[2]), share(y[3])}, target);
+      }
+      at.x += 4 * step.x;
+      at.y += 4 * step.y;
+      return;
     }
     // Straight into registers: four stores read back as one would stall the loads.
     if constexpr (!kLevel) rows = Neighbours(at.y, height);
