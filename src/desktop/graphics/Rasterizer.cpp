@@ -163,13 +163,30 @@ __m128i Mix(__m128i from, __m128i to, __m128i weights) {
   return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
 }
 
-// `weights` holds one share for each of four pixels.
-__m128i Mix(__m128i from, __m128i to, const std::uint16_t (&weights)[4]) {
-  // A share is at most 256, so it keeps its value as a signed lane.
-  const auto share = [&](int pixel) { return static_cast<short>(weights[pixel]); };
-  const __m128i low = _mm_setr_epi16(share(0), share(0), share(0), share(0), share(1), share(1), share(1), share(1));
-  const __m128i high = _mm_setr_epi16(share(2), share(2), share(2), share(2), share(3), share(3), share(3), share(3));
-  return _mm_packus_epi16(Mix(Low(from), Low(to), low), Mix(High(from), High(to), high));
+// The shares of four pixels, each repeated for the four channels of its pixel: those of the first two pixels, for the
+// lower half of a register, and those of the last two.
+struct Shares {
+  explicit Shares(const std::uint16_t (&shares)[4]) {
+    // A share is at most 256, so it keeps its value as a signed lane.
+    const __m128i each = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(shares));
+    const __m128i twice = _mm_unpacklo_epi16(each, each);
+    low = _mm_unpacklo_epi32(twice, twice);
+    high = _mm_unpackhi_epi32(twice, twice);
+  }
+
+  __m128i low;
+  __m128i high;
+};
+
+// Mixes the upper texels across, the lower ones across, and then the two down, as Filtered does. No mix exceeds 255,
+// so the lanes stay in 16 bits from one to the next: packing and unpacking them between would change nothing.
+[[gnu::always_inline]] inline __m128i Filter(__m128i upperLeft, __m128i upperRight, __m128i lowerLeft,
+                                             __m128i lowerRight, const Shares& across, const Shares& down) {
+  const __m128i low =
+      Mix(Mix(Low(upperLeft), Low(upperRight), across.low), Mix(Low(lowerLeft), Low(lowerRight), across.low), down.low);
+  const __m128i high = Mix(Mix(High(upperLeft), High(upperRight), across.high),
+                           Mix(High(lowerLeft), High(lowerRight), across.high), down.high);
+  return _mm_packus_epi16(low, high);
 }
 
 __m128i Load(const Pixel* pixels) {
@@ -245,7 +262,8 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
     // Mixing equal texels gives them back, so that four flat pixels can skip it all.
     const bool flat = four::AllEqual(
         _mm_or_si128(_mm_xor_si128(a, b), _mm_or_si128(_mm_xor_si128(a, c), _mm_xor_si128(a, d))), _mm_setzero_si128());
-    four::Blend(flat ? a : four::Mix(four::Mix(a, b, across), four::Mix(c, d, across), down), tint, target);
+    if (flat) return four::Blend(a, tint, target);
+    four::Blend(four::Filter(a, b, c, d, four::Shares(across), four::Shares(down)), tint, target);
   };
   // Where all four pixels fall between the first texel of a row and its last, and between the first row and the last,
   // the texel beside each is read with it in one load, and the row below is the next. A texel or a row whose share is
