@@ -26,6 +26,14 @@ PixelBox TileBox(int tile, int columns, PixelSize screen) {
   return {left, top, std::min(left + kTileSide, screen.width), std::min(top + kTileSide, screen.height)};
 }
 
+// Calls visit(tile) for each tile that the box reaches into.
+template <typename Visit>
+void ForEachTile(const PixelBox& box, int columns, const Visit& visit) {
+  for (int row = box.top / kTileSide; row < TilesTo(box.bottom); ++row) {
+    for (int column = box.left / kTileSide; column < TilesTo(box.right); ++column) visit(row * columns + column);
+  }
+}
+
 std::int64_t AreaOf(const PixelBox& box) {
   return box.IsEmpty() ? 0 : std::int64_t{box.right - box.left} * (box.bottom - box.top);
 }
@@ -203,25 +211,32 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
 
   const Pixel background = ToPixel(frame.background.WithAlpha(1));
   const std::vector<PixelBox> damage = Damage(frame, bounds);
-  // A tile looks only at the quads that reach into its row, in their order.
-  rowQuads_.resize(TilesTo(size_.height));
-  for (std::vector<std::uint32_t>& row : rowQuads_) row.clear();
-  for (std::uint32_t i = 0; i < bounds.size(); ++i) {
-    if (bounds[i].IsEmpty()) continue;
-    for (int row = bounds[i].top / kTileSide; row < TilesTo(bounds[i].bottom); ++row) rowQuads_[row].push_back(i);
-  }
   std::vector<int> tiles;
   std::int64_t pixels = 0;
+  // Where each tile that is drawn stands in `tiles`.
+  std::vector<int> places(damage.size(), -1);
   for (int tile = 0; tile < static_cast<int>(damage.size()); ++tile) {
     const PixelBox& area = damage[tile];
     if (area.IsEmpty()) continue;
+    places[tile] = static_cast<int>(tiles.size());
     tiles.push_back(tile);
-    pixels += std::int64_t{area.right - area.left} * (area.bottom - area.top);
+    pixels += AreaOf(area);
+  }
+  // The quads that reach into each tile that is drawn, in their order, whatever part of it is drawn, so that a
+  // backdrop's quads are known again in another frame.
+  tileQuads_.resize(std::max(tileQuads_.size(), tiles.size()));
+  for (std::size_t place = 0; place < tiles.size(); ++place) tileQuads_[place].clear();
+  const int columns = TilesTo(size_.width);
+  for (std::uint32_t i = 0; i < bounds.size(); ++i) {
+    if (bounds[i].IsEmpty()) continue;
+    ForEachTile(bounds[i], columns, [&](int tile) {
+      if (places[tile] >= 0) tileQuads_[places[tile]].push_back(i);
+    });
   }
   ++frames_;
   // Tiles do not overlap, and a pixel comes out the same whichever area it is drawn in.
   const std::function<void(std::size_t)> draw = [&](std::size_t index) {
-    DrawTile(tiles[index], damage[tiles[index]], quads, bounds, background);
+    DrawTile(tiles[index], damage[tiles[index]], tileQuads_[index], quads, bounds, background);
   };
   // About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is
   // drawn in time on this thread, and sharing it out would only add the cost of waking the others.
@@ -247,17 +262,9 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   return areas;
 }
 
-void SoftwareGraphics::DrawTile(int tile, PixelBox area, const std::vector<RasterQuad>& quads,
-                                const std::vector<PixelBox>& bounds, Pixel background) {
-  const int columns = TilesTo(size_.width);
-  const PixelBox whole = TileBox(tile, columns, size_);
-  // The quads that reach into the tile, in order, whatever part of it is drawn, so that a backdrop's quads are known
-  // again in another frame. A thread's own, kept for their room.
-  thread_local std::vector<std::uint32_t> inTile;
-  inTile.clear();
-  for (const std::uint32_t i : rowQuads_[tile / columns]) {
-    if (!bounds[i].Intersection(whole).IsEmpty()) inTile.push_back(i);
-  }
+void SoftwareGraphics::DrawTile(int tile, PixelBox area, const std::vector<std::uint32_t>& inTile,
+                                const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds,
+                                Pixel background) {
   const std::size_t count = inTile.size();
 
   // Where the kept backdrop, and where the first quad that changed, would start, and the hash of what lies below.
@@ -347,11 +354,6 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
   }
   const int columns = TilesTo(size_.width);
   const int tileCount = columns * TilesTo(size_.height);
-  const auto forEachTile = [&](const PixelBox& box, const auto& visit) {
-    for (int row = box.top / kTileSide; row < TilesTo(box.bottom); ++row) {
-      for (int column = box.left / kTileSide; column < TilesTo(box.right); ++column) visit(row * columns + column);
-    }
-  };
 
   std::vector<PixelBox> damage(tileCount);
   const Pixel background = ToPixel(frame.background);
@@ -380,7 +382,7 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
       for (std::size_t i = 0; i < quads->size(); ++i) {
         if (!(*flags)[i]) continue;
         const PixelBox& box = (*quads)[i].box;
-        forEachTile(box, [&](int tile) {
+        ForEachTile(box, columns, [&](int tile) {
           const PixelBox part = box.Intersection(TileBox(tile, columns, size_));
           PixelBox& damaged = damage[tile];
           damaged = damaged.IsEmpty() ? part : Bounding(damaged, part);
@@ -403,7 +405,7 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
         std::vector<std::uint64_t> hashes(tileCount, 1);
         for (std::size_t i = 0; i < quads.size(); ++i) {
           if (!flags[i])
-            forEachTile(quads[i].box, [&](int tile) { hashes[tile] = Combine(hashes[tile], quads[i].hash); });
+            ForEachTile(quads[i].box, columns, [&](int tile) { hashes[tile] = Combine(hashes[tile], quads[i].hash); });
         }
         return hashes;
       };

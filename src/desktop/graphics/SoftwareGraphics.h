@@ -32,8 +32,9 @@ class SoftwareGraphics final : public DesktopGraphics {
   // For each tile, the box within it that must be drawn again, or none. Also hashes this frame's quads, and marks
   // those that came or changed.
   std::vector<PixelBox> Damage(const DrawList& frame, const std::vector<PixelBox>& bounds);
-  void DrawTile(int tile, PixelBox area, const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds,
-                Pixel background);
+  // `inTile` holds the quads that reach into the tile, in order.
+  void DrawTile(int tile, PixelBox area, const std::vector<std::uint32_t>& inTile, const std::vector<RasterQuad>& quads,
+                const std::vector<PixelBox>& bounds, Pixel background);
   void ChooseCanvas();
 
   // Where the frame is drawn: the window's surface, or pixels of our own.
@@ -59,8 +60,8 @@ class SoftwareGraphics final : public DesktopGraphics {
   // This frame's, by the quad's place in it.
   std::vector<std::uint64_t> quadHashes_;
   std::vector<char> quadsChanged_;
-  // For each row of tiles, the quads of this frame that reach into it; kept for their room.
-  std::vector<std::vector<std::uint32_t>> rowQuads_;
+  // For each tile that this frame draws, the quads that reach into it; kept for their room.
+  std::vector<std::vector<std::uint32_t>> tileQuads_;
 
   // A tile's pixels with only its lowest quads drawn, for a tile in which the quads above them change from frame to
   // frame, as a breathing animal does over its ground. Drawing it again starts from these.
