@@ -413,6 +413,11 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
   const PixelBox box = box_.Intersection(area);
   if (box.IsEmpty() || tint_ == 0) return;
   const TexelPoint step{stepX_, stepY_};
+  // Half a filter step more, so that a texel that sits on a pixel is not blurred by a rounding error.
+  constexpr double kRounding = 0.5 / 256;
+  // Upright or only mirrored, every row starts at the same place across the texture.
+  const bool sameColumns = toUnit_.yAxis.x == 0;
+  const std::int64_t firstColumn = texture_ ? ToFixed(first_.x + extent_.x * double{toUnit_.origin.x} + kRounding) : 0;
   for (int y = box.top; y < box.bottom; ++y) {
     // Where the screen's left edge, at this row's centre, falls in the unit square.
     const double u = toUnit_.origin.x + toUnit_.yAxis.x * (y + 0.5);
@@ -429,10 +434,9 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
       FillSpan(tint_, row + left, row + right);
       continue;
     }
-    // Half a filter step more, so that a texel that sits on a pixel is not blurred by a rounding error.
-    constexpr double kRounding = 0.5 / 256;
-    const TexelPoint at{ToFixed(first_.x + extent_.x * u + kRounding) + step.x / 2 + step.x * left,
-                        ToFixed(first_.y + extent_.y * v + kRounding) + step.y / 2 + step.y * left};
+    const TexelPoint at{
+        (sameColumns ? firstColumn : ToFixed(first_.x + extent_.x * u + kRounding)) + step.x / 2 + step.x * left,
+        ToFixed(first_.y + extent_.y * v + kRounding) + step.y / 2 + step.y * left};
     (step.y == 0 ? DrawSpan<true> : DrawSpan<false>)(*texture_, at, step, tint_, row + left, row + right);
   }
 }

@@ -338,7 +338,7 @@ void SoftwareGraphics::DrawTile(int tile, PixelBox area, const std::vector<std::
   }
   for (std::size_t j = start; j < count; ++j) {
     if (keep && j == firstChanged) capture();
-    quads[inTile[j]].Draw(area, canvas_.pixels, canvas_.stride);
+    if (!bounds[inTile[j]].Intersection(area).IsEmpty()) quads[inTile[j]].Draw(area, canvas_.pixels, canvas_.stride);
   }
   if (keep && firstChanged == count) capture();
 }
