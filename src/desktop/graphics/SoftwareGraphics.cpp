@@ -373,11 +373,13 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
     std::ranges::set_symmetric_difference(now, before, std::back_inserter(changed));
     const auto changedOf = [&](const std::vector<DrawnQuad>& quads) {
       std::vector<char> flags(quads.size());
-      for (std::size_t i = 0; i < quads.size(); ++i) flags[i] = std::ranges::binary_search(changed, quads[i].hash);
+      for (std::size_t i = 0; i < quads.size(); ++i)
+        flags[i] = static_cast<char>(std::ranges::binary_search(changed, quads[i].hash));
       return flags;
     };
     const std::vector<char> changedNow = changedOf(drawn), changedBefore = changedOf(drawnQuads_);
-    for (std::size_t i = 0, k = 0; i < bounds.size(); ++i) quadsChanged_[i] = !bounds[i].IsEmpty() && changedNow[k++];
+    for (std::size_t i = 0, k = 0; i < bounds.size(); ++i)
+      quadsChanged_[i] = static_cast<char>(!bounds[i].IsEmpty() && changedNow[k++]);
     for (const auto& [quads, flags] : {std::pair{&drawn, &changedNow}, std::pair{&drawnQuads_, &changedBefore}}) {
       for (std::size_t i = 0; i < quads->size(); ++i) {
         if (!(*flags)[i]) continue;
