@@ -13,6 +13,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LES
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+if(NOT FM_DEBUG)
+  # Every function and datum in a section of its own, so that the linker leaves out those that nothing reaches: half a
+  # megabyte of code. The kernel maps in the code around each page that runs, so code that never runs still costs
+  # memory when it lies among code that does.
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections)
+endif()
+
 if(FM_DEBUG)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)

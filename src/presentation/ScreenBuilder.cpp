@@ -199,7 +199,11 @@ std::vector<ScreenBuilder::Step> ScreenBuilder::LaterSteps(Action callback) {
       {"Reroll Fame Item Offer PopUp", "FameItemRerollOfferPopup", Hidden(s.fameItemRerollOfferPopUp)},
       {"Confetti", "Confetti",
        [&s](Name, Prefab prefab) { s.confetti = prefab->Instantiate(s.prefabLocationTransform); }},
-      {"SpawnEverything.Callback", "", [callback = std::move(callback)](Name, Prefab) { callback(); }},
+      {"SpawnEverything.Callback", "",
+       [this, callback = std::move(callback)](Name, Prefab) {
+         ForgetTemplates();
+         callback();
+       }},
   };
 }
 
@@ -298,6 +302,14 @@ void ScreenBuilder::AddLanguages(const std::string& nameFormat) {
     screen_.languageWidgetsList.emplace_back(choice);
     choice.Init(cc_, code);
   }
+}
+
+// Every presenter is built by now, and none is built again. Parsed and expanded with their styles, the templates took
+// more than 1 MiB that the pictures of the zones, drawn later, can use. What is still spawned after this, such as the
+// visitors or a pop-up's rows, parses its template again once, in well under a millisecond.
+void ScreenBuilder::ForgetTemplates() {
+  businessRow_ = shopItem_ = languageWidget_ = nullptr;
+  cc_.assetManager.ForgetPrefabs();
 }
 
 void ScreenBuilder::AssignPages() const {

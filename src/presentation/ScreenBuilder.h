@@ -54,6 +54,7 @@ class ScreenBuilder final : public Component {
   void AddShopCaretaker(int index, const std::string& name);
   void AddLanguages(const std::string& nameFormat);
   void AssignPages() const;
+  void ForgetTemplates();
 
   SpawnManager& screen_;
   CommandController& cc_;

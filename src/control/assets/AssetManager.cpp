@@ -41,6 +41,12 @@ void AssetManager::LoadPrefab(std::string bundle_name, std::string name, OnLoade
   StartRoutine(AssetAsync(std::move(bundle_name), std::move(name), std::move(on_complete)));
 }
 
+void AssetManager::ForgetPrefabs() {
+  // A path that names no template keeps its entry, and so stays not found.
+  std::erase_if(prefabCache, [](const auto& entry) { return entry.second.first != nullptr; });
+  Engine::Get().GetResources().UnloadTemplates();
+}
+
 SpritePtr AssetManager::LoadSprite(std::string_view bundle_name, std::string_view name) {
   const auto [entry, isNew] = spriteAtlasCache.try_emplace(PathOf(bundle_name, name));
   if (!isNew) return entry->second;

@@ -44,6 +44,9 @@ class AssetManager final : public Component {
   TemplatePtr LoadPrefab(std::string_view bundle_name, std::string_view name);
   void LoadPrefab(std::string bundle_name, std::string name, OnLoaded<Template> on_complete);
   TemplatePtr LoadPrefabSync(std::string_view prefabs, std::string_view name) { return LoadPrefab(prefabs, name); }
+  // Forgets every parsed template, these and the packaged resources' own, for those that are done with building; the
+  // next LoadPrefab parses its template again. Those who hold one keep it.
+  void ForgetPrefabs();
   // Falls back on the folder's sheet.
   SpritePtr LoadSprite(std::string_view bundle_name, std::string_view name);
   void LoadSprite(std::string bundle_name, std::string name, OnLoaded<Sprite> on_complete);

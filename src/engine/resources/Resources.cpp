@@ -111,6 +111,10 @@ void Resources::Unload(std::string_view path) {
   templates_.erase(std::string(path));
 }
 
+void Resources::UnloadTemplates() {
+  templates_.clear();
+}
+
 const StyleSheet& Resources::Styles() {
   if (styles_) return *styles_;
   Resources& packaged = Engine::Get().GetResources();

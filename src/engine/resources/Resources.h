@@ -65,6 +65,8 @@ class Resources : public std::enable_shared_from_this<Resources> {
   std::optional<std::string> ReadFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;
   // Forgets a cached template; those who hold it keep it.
   void Unload(std::string_view path);
+  // The same for every template: the next Load parses it again.
+  void UnloadTemplates();
 
   // The shared styles: every file of the folder "styles".
   const StyleSheet& Styles();

@@ -54,6 +54,22 @@ TEST(AssetManagerTest, ALoadedTemplateComesBackWithinTheCall) {
   EXPECT_EQ(assets.LoadSpriteAtlas("packedassets", "ui/ui", "image_road")->Name(), "image_road");
 }
 
+TEST(AssetManagerTest, ForgetsWhatItParsedAndParsesItAgainWhenAsked) {
+  TestEngine engine;
+  AssetManager& assets = Node::Create("Main").AddComponent<AssetManager>();
+  const std::weak_ptr<Template> dropped = assets.LoadPrefab("prefabs", "DimmerPopUp");
+  const TemplatePtr held = assets.LoadPrefab("prefabs", "BusinessPaddingTop");
+  assets.ForgetPrefabs();
+  EXPECT_TRUE(dropped.expired()) << "neither the manager nor the packaged resources keep it";
+
+  const TemplatePtr again = assets.LoadPrefab("prefabs", "DimmerPopUp");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Name(), "DimmerPopUp");
+  EXPECT_EQ(assets.LoadPrefab("prefabs", "DimmerPopUp"), again) << "kept again once parsed";
+  EXPECT_NE(assets.LoadPrefab("prefabs", "BusinessPaddingTop"), held);
+  EXPECT_EQ(held->Instantiate(nullptr).Name(), "BusinessPaddingTop") << "a holder's copy still builds";
+}
+
 using PicturesTest = GameTest;
 
 TEST_F(PicturesTest, EveryThingHasItsPicture) {
