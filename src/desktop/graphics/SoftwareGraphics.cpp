@@ -234,19 +234,57 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     });
   }
   ++frames_;
-  // Tiles do not overlap, and a pixel comes out the same whichever area it is drawn in.
+  std::vector<TilePlan> plans;
+  plans.reserve(tiles.size());
+  for (std::size_t place = 0; place < tiles.size(); ++place) {
+    plans.push_back(PlanTile(tiles[place], damage[tiles[place]], tileQuads_[place], bounds, background));
+  }
+  // Side by side in a row of tiles, those that use no backdrop are drawn as one area, in spans as long as the frame's
+  // before it was drawn in tiles: a scrolling list changes every tile, and keeps none.
+  struct Unit {
+    std::size_t first;
+    std::size_t end;
+  };
+  std::vector<Unit> units;
+  for (std::size_t place = 0; place < plans.size(); ++place) {
+    const TilePlan& plan = plans[place];
+    const TilePlan* left = units.empty() ? nullptr : &plans[units.back().end - 1];
+    if (left && plan.Plain() && left->Plain() && left->tile + 1 == plan.tile && plan.tile % columns != 0 &&
+        left->area.right == plan.area.left && left->area.top == plan.area.top &&
+        left->area.bottom == plan.area.bottom) {
+      ++units.back().end;
+    } else {
+      units.push_back({place, place + 1});
+    }
+  }
+  // Units do not overlap, and a pixel comes out the same whichever area it is drawn in.
   const std::function<void(std::size_t)> draw = [&](std::size_t index) {
-    DrawTile(tiles[index], damage[tiles[index]], tileQuads_[index], quads, bounds, background);
+    const Unit& unit = units[index];
+    if (!plans[unit.first].Plain())
+      return DrawTile(plans[unit.first], tileQuads_[unit.first], quads, bounds, background);
+    if (unit.end == unit.first + 1) {
+      return DrawPlain(plans[unit.first].area, tileQuads_[unit.first], quads, bounds, background);
+    }
+    // The quads of all its tiles, each once, in their order. A thread's own, kept for its room.
+    thread_local std::vector<std::uint32_t> inArea;
+    inArea.clear();
+    for (std::size_t place = unit.first; place < unit.end; ++place) {
+      inArea.insert(inArea.end(), tileQuads_[place].begin(), tileQuads_[place].end());
+    }
+    std::ranges::sort(inArea);
+    inArea.erase(std::unique(inArea.begin(), inArea.end()), inArea.end());
+    const PixelBox area = Bounding(plans[unit.first].area, plans[unit.end - 1].area);
+    DrawPlain(area, inArea, quads, bounds, background);
   };
   // About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is
   // drawn in time on this thread, and sharing it out would only add the cost of waking the others.
   constexpr std::int64_t kPixelsForThreads = std::int64_t{256} * 1024;
   const int helpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
-  if (pixels < kPixelsForThreads || helpers < 1 || tiles.size() < 2) {
-    for (std::size_t index = 0; index < tiles.size(); ++index) draw(index);
+  if (pixels < kPixelsForThreads || helpers < 1 || units.size() < 2) {
+    for (std::size_t index = 0; index < units.size(); ++index) draw(index);
   } else {
     if (!workers_) workers_ = std::make_unique<WorkerThreads>(helpers);
-    workers_->Run(tiles.size(), draw);
+    workers_->Run(units.size(), draw);
   }
 
   std::vector<PixelBox> areas;
@@ -262,50 +300,72 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   return areas;
 }
 
-void SoftwareGraphics::DrawTile(int tile, PixelBox area, const std::vector<std::uint32_t>& inTile,
-                                const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds,
-                                Pixel background) {
+SoftwareGraphics::TilePlan SoftwareGraphics::PlanTile(int tile, PixelBox area, const std::vector<std::uint32_t>& inTile,
+                                                      const std::vector<PixelBox>& bounds, Pixel background) {
   const std::size_t count = inTile.size();
+  TilePlan plan{tile, area};
 
   // Where the kept backdrop, and where the first quad that changed, would start, and the hash of what lies below.
   Backdrop& kept = backdrops_[tile];
   std::uint64_t hash = Combine(1, background);
   std::uint64_t belowKept = kept.quads == 0 ? hash : 0;
-  std::size_t firstChanged = count;
-  std::uint64_t belowChanged = 0;
+  plan.firstChanged = count;
   // How many pixels of the area the quads below the first that changed cover, the background's fill counted.
   std::int64_t coveredBelow = AreaOf(area);
   for (std::size_t j = 0; j < count; ++j) {
     const std::uint32_t i = inTile[j];
-    if (firstChanged == count && quadsChanged_[i]) {
-      firstChanged = j;
-      belowChanged = hash;
+    if (plan.firstChanged == count && quadsChanged_[i]) {
+      plan.firstChanged = j;
+      plan.belowChanged = hash;
     }
-    if (firstChanged == count) coveredBelow += AreaOf(bounds[i].Intersection(area));
+    if (plan.firstChanged == count) coveredBelow += AreaOf(bounds[i].Intersection(area));
     hash = Combine(hash, quadHashes_[i]);
     if (j + 1 == kept.quads) belowKept = hash;
   }
-  if (firstChanged == count) belowChanged = hash;
+  if (plan.firstChanged == count) plan.belowChanged = hash;
 
-  const bool hit = !kept.pixels.empty() && kept.quads <= count && belowKept == kept.hash && Contains(kept.box, area);
+  plan.hit = !kept.pixels.empty() && kept.quads <= count && belowKept == kept.hash && Contains(kept.box, area);
   // Worth keeping where the tile changed in the frame before as well, and what lies below the change covers the area
   // several times over: restoring it costs about as much as drawing one opaque quad.
   constexpr int kLayersWorthKeeping = 3;
-  const std::size_t start = hit ? kept.quads : 0;
-  const bool keep =
-      firstChanged > start && drawnInFrame_[tile] + 1 == frames_ && coveredBelow >= kLayersWorthKeeping * AreaOf(area);
+  plan.start = plan.hit ? kept.quads : 0;
+  plan.keep = plan.firstChanged > plan.start && drawnInFrame_[tile] + 1 == frames_ &&
+              coveredBelow >= kLayersWorthKeeping * AreaOf(area);
   drawnInFrame_[tile] = frames_;
-  if (keep && hit) {
+  if (plan.keep && plan.hit) {
     // Kept anew higher up, over the whole of the old box, so that it does not shrink.
-    area = kept.box;
-  } else if (keep && !kept.pixels.empty() && kept.quads == firstChanged && kept.hash == belowChanged) {
+    plan.area = kept.box;
+  } else if (plan.keep && !kept.pixels.empty() && kept.quads == plan.firstChanged && kept.hash == plan.belowChanged) {
     // The same quads below, over a larger area: the animal has grown.
-    area = Bounding(area, kept.box);
+    plan.area = Bounding(area, kept.box);
   }
+  if (plan.Plain()) {
+    backdropPixels_ -= static_cast<std::int64_t>(kept.pixels.size());
+    kept = {};
+  }
+  return plan;
+}
 
+void SoftwareGraphics::DrawPlain(const PixelBox& area, const std::vector<std::uint32_t>& inArea,
+                                 const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds,
+                                 Pixel background) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::fill_n(canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left, area.right - area.left, background);
+  }
+  for (const std::uint32_t i : inArea) {
+    if (!bounds[i].Intersection(area).IsEmpty()) quads[i].Draw(area, canvas_.pixels, canvas_.stride);
+  }
+}
+
+void SoftwareGraphics::DrawTile(const TilePlan& plan, const std::vector<std::uint32_t>& inTile,
+                                const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds,
+                                Pixel background) {
+  const std::size_t count = inTile.size();
+  const PixelBox& area = plan.area;
+  Backdrop& kept = backdrops_[plan.tile];
   const int width = area.right - area.left;
   const auto row = [&](int y) { return canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left; };
-  if (hit) {
+  if (plan.hit) {
     const int keptWidth = kept.box.right - kept.box.left;
     for (int y = area.top; y < area.bottom; ++y) {
       const Pixel* from = &kept.pixels[static_cast<std::size_t>(y - kept.box.top) * keptWidth];
@@ -324,23 +384,19 @@ void SoftwareGraphics::DrawTile(int tile, PixelBox area, const std::vector<std::
       kept = {};
       return;
     }
-    kept.hash = belowChanged;
-    kept.quads = static_cast<std::uint32_t>(firstChanged);
+    kept.hash = plan.belowChanged;
+    kept.quads = static_cast<std::uint32_t>(plan.firstChanged);
     kept.box = area;
     kept.pixels.resize(size);
     for (int y = area.top; y < area.bottom; ++y) {
       std::copy_n(row(y), width, &kept.pixels[static_cast<std::size_t>(y - area.top) * width]);
     }
   };
-  if (!hit && !keep) {
-    backdropPixels_ -= static_cast<std::int64_t>(kept.pixels.size());
-    kept = {};
-  }
-  for (std::size_t j = start; j < count; ++j) {
-    if (keep && j == firstChanged) capture();
+  for (std::size_t j = plan.start; j < count; ++j) {
+    if (plan.keep && j == plan.firstChanged) capture();
     if (!bounds[inTile[j]].Intersection(area).IsEmpty()) quads[inTile[j]].Draw(area, canvas_.pixels, canvas_.stride);
   }
-  if (keep && firstChanged == count) capture();
+  if (plan.keep && plan.firstChanged == count) capture();
 }
 
 std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std::vector<PixelBox>& bounds) {

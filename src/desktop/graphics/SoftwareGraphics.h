@@ -32,9 +32,29 @@ class SoftwareGraphics final : public DesktopGraphics {
   // For each tile, the box within it that must be drawn again, or none. Also hashes this frame's quads, and marks
   // those that came or changed.
   std::vector<PixelBox> Damage(const DrawList& frame, const std::vector<PixelBox>& bounds);
-  // `inTile` holds the quads that reach into the tile, in order.
-  void DrawTile(int tile, PixelBox area, const std::vector<std::uint32_t>& inTile, const std::vector<RasterQuad>& quads,
+  // What drawing a tile again takes, worked out for all before any is drawn.
+  struct TilePlan {
+    int tile;
+    PixelBox area;
+    // Drawn from its kept backdrop, from quad `start` on.
+    bool hit = false;
+    // Keeps a backdrop anew, below its first quad that changed.
+    bool keep = false;
+    std::size_t start = 0;
+    std::size_t firstChanged = 0;
+    std::uint64_t belowChanged = 0;
+
+    // Drawn from the background up, and keeping nothing.
+    bool Plain() const { return !hit && !keep; }
+  };
+  // `inTile` holds the quads that reach into the tile, in order. A plan that uses no backdrop lets it go.
+  TilePlan PlanTile(int tile, PixelBox area, const std::vector<std::uint32_t>& inTile,
+                    const std::vector<PixelBox>& bounds, Pixel background);
+  void DrawTile(const TilePlan& plan, const std::vector<std::uint32_t>& inTile, const std::vector<RasterQuad>& quads,
                 const std::vector<PixelBox>& bounds, Pixel background);
+  // From the background up, the quads that reach into the area, in order.
+  void DrawPlain(const PixelBox& area, const std::vector<std::uint32_t>& inArea, const std::vector<RasterQuad>& quads,
+                 const std::vector<PixelBox>& bounds, Pixel background);
   void ChooseCanvas();
 
   // Where the frame is drawn: the window's surface, or pixels of our own.
