@@ -1,11 +1,15 @@
 #include "desktop/graphics/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "desktop/graphics/DesktopGraphics.h"
@@ -225,69 +229,97 @@ bool AllEqual(__m128i a, __m128i b) {
 }  // namespace four
 #endif
 
+// One span across a texture: where it starts and how it steps, and the loops that draw its pixels.
 template <bool kLevel>
-void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pixel tint, Pixel* pixel, Pixel* end) {
-  // Plain variables rather than a structured binding, which not every compiler lets a lambda capture.
-  const int width = texture.Size().width;
-  const int height = texture.Size().height;
-  const Pixel* texels = texture.Pixels();
-  Neighbours rows(at.y, height);
-  if constexpr (kLevel) {
-    // Pixels whose texels are all clear leave the target as it is. Sprites have clear margins, and skipping these
-    // pixels at both ends of the span saves fetching them.
-    const SoftwareTexture::Columns upper = texture.ColumnsOf(rows.first), lower = texture.ColumnsOf(rows.second);
+class Span {
+ public:
+  Span(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pixel tint)
+      : texture_(texture),
+        texels_(texture.Pixels()),
+        width_(texture.Size().width),
+        height_(texture.Size().height),
+        rows_(at.y, height_),
+        at_(at),
+        step_(step),
+        tint_(tint),
+        beforeLast_(std::int64_t{width_ - 1} << kFractionBits),
+        aboveLast_(std::int64_t{height_ - 1} << kFractionBits),
+        upper_(texels_ + std::ptrdiff_t{rows_.first} * width_),
+        lower_(texels_ + std::ptrdiff_t{rows_.second} * width_) {}
+
+  // Narrows a level span to its pixels that may take a texel that is not clear, and answers whether any do. Sprites
+  // have clear margins, and skipping the pixels there saves fetching them.
+  [[gnu::always_inline]] bool SkipClearEnds(Pixel*& pixel, Pixel*& end) {
+    static_assert(kLevel);
+    const SoftwareTexture::Columns upper = texture_.ColumnsOf(rows_.first), lower = texture_.ColumnsOf(rows_.second);
     const int first = std::min(upper.first, lower.first), last = std::max(upper.end, lower.end);
-    if (first >= last) return;
+    if (first >= last) return false;
     // By Neighbours, a pixel takes no texel from `first` on while its position lies before `from`, and none before
     // `last` once it lies at `to` or beyond. Positions only grow, or only shrink, along a span, so the pixels between
     // are one run of it.
     constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
     const std::int64_t from =
         first > 0 ? (std::int64_t{first - 1} << kFractionBits) + (1 << (kFractionBits - 8)) : -kNone;
-    const std::int64_t to = last < width ? std::int64_t{last} << kFractionBits : kNone;
+    const std::int64_t to = last < width_ ? std::int64_t{last} << kFractionBits : kNone;
     const std::int64_t count = end - pixel;
-    const auto before = [&](std::int64_t bound) { return PositionsBefore(at.x, step.x, count, bound); };
-    const std::int64_t begin = step.x >= 0 ? before(from) : count - before(to);
-    const std::int64_t stop = step.x >= 0 ? before(to) : count - before(from);
-    if (begin >= stop) return;
-    at.x += step.x * begin;
+    const auto before = [&](std::int64_t bound) { return PositionsBefore(at_.x, step_.x, count, bound); };
+    const std::int64_t begin = step_.x >= 0 ? before(from) : count - before(to);
+    const std::int64_t stop = step_.x >= 0 ? before(to) : count - before(from);
+    if (begin >= stop) return false;
+    at_.x += step_.x * begin;
     end = pixel + stop;
     pixel += begin;
+    return true;
   }
-#if defined(__SSE2__)
-  // Filters four pixels from their corners, in the order of CornersAt's fields. Inlined by force as the helpers are:
-  // called, it took a third of the span's time passing its registers through memory.
-  const auto blendFour = [&](__m128i a, __m128i b, __m128i c, __m128i d, const std::uint16_t(&across)[4],
-                             const std::uint16_t(&down)[4], Pixel* target) __attribute__((always_inline)) {
-    // Mixing equal texels gives them back, so that four flat pixels can skip it all.
-    const bool flat = four::AllEqual(
-        _mm_or_si128(_mm_xor_si128(a, b), _mm_or_si128(_mm_xor_si128(a, c), _mm_xor_si128(a, d))), _mm_setzero_si128());
-    if (flat) return four::Blend(a, tint, target);
-    four::Blend(four::Filter(a, b, c, d, four::Shares(across), four::Shares(down)), tint, target);
-  };
-  // Where all four pixels fall between the first texel of a row and its last, and between the first row and the last,
-  // the texel beside each is read with it in one load, and the row below is the next. A texel or a row whose share is
-  // nought is mixed in at nothing, so taking the next one, where Neighbours would take the same one again, gives the
-  // same pixel.
-  const std::int64_t beforeLast = std::int64_t{width - 1} << kFractionBits;
-  const std::int64_t aboveLast = std::int64_t{height - 1} << kFractionBits;
-  const Pixel* upper = texels + std::ptrdiff_t{rows.first} * width;
-  const Pixel* lower = texels + std::ptrdiff_t{rows.second} * width;
-  // Draws four pixels from `at` on, and moves it past them.
-  const auto drawFour = [&](Pixel * target) __attribute__((always_inline)) {
-    const std::int64_t x[] = {at.x, at.x + step.x, at.x + 2 * step.x, at.x + 3 * step.x};
-    const std::int64_t y[] = {at.y, at.y + step.y, at.y + 2 * step.y, at.y + 3 * step.y};
-    // Positions only grow or only shrink along a span, so its first and fourth pixels tell for all four.
-    const auto within = [](const std::int64_t(&positions)[4], std::int64_t limit) {
-      return std::min(positions[0], positions[3]) >= 0 && std::max(positions[0], positions[3]) < limit;
+
+  // Whether `count` pixels from the next on all fall between the first texel of a row and its last, and, along a
+  // turned span, between the first row and the last. Positions only grow or only shrink along a span, so the first
+  // pixel and the last tell for all.
+  bool Within(int count) const {
+    const auto inside = [](std::int64_t first, std::int64_t last, std::int64_t limit) {
+      return std::min(first, last) >= 0 && std::max(first, last) < limit;
     };
-    if (within(x, beforeLast) && (kLevel || within(y, aboveLast))) {
-      // The upper and the lower row of each pixel.
-      const Pixel* uppers[4] = {upper, upper, upper, upper};
+    return inside(at_.x, at_.x + (count - 1) * step_.x, beforeLast_) &&
+           (kLevel || inside(at_.y, at_.y + (count - 1) * step_.y, aboveLast_));
+  }
+
+  // Draws [pixel, end) from the next pixel on.
+  [[gnu::always_inline]] void Draw(Pixel* pixel, Pixel* end) {
+#if defined(__SSE2__)
+    for (; end - pixel >= 4; pixel += 4) DrawFour(pixel);
+    // Along a level span, the last one to three pixels are drawn as four as well, into a copy of theirs, the others
+    // dropped: every pixel takes the same arithmetic, and short spans, of which a frame drawn in tiles has many, are
+    // not left to one pixel at a time. Past the span's end, positions still fall within the texture's clamp. Along a
+    // turned span, where each pixel finds its own rows, one at a time costs less.
+    if (kLevel && pixel != end) {
+      Pixel rest[4] = {};
+      std::copy(pixel, end, rest);
+      DrawFour(rest);
+      std::copy(rest, rest + (end - pixel), pixel);
+      return;
+    }
+#endif
+    for (; pixel != end; ++pixel, at_.x += step_.x, at_.y += step_.y) {
+      if constexpr (!kLevel) rows_ = Neighbours(at_.y, height_);
+      const Pixel color = Filtered(CornersAt(texels_, width_, rows_, at_.x));
+      if (color != 0) *pixel = Over(tint_ == kOpaqueWhite ? color : Tinted(color, tint_), *pixel);
+    }
+  }
+
+#if defined(__SSE2__)
+  // Draws four pixels from the next on, and moves past them.
+  [[gnu::always_inline]] void DrawFour(Pixel* target) {
+    const std::int64_t x[] = {at_.x, at_.x + step_.x, at_.x + 2 * step_.x, at_.x + 3 * step_.x};
+    const std::int64_t y[] = {at_.y, at_.y + step_.y, at_.y + 2 * step_.y, at_.y + 3 * step_.y};
+    if (Within(4)) {
+      // Where all four pixels fall inside the texture, the texel beside each is read with it in one load, and the row
+      // below is the next. A texel or a row whose share is nought is mixed in at nothing, so taking the next one,
+      // where Neighbours would take the same one again, gives the same pixel.
+      const Pixel* uppers[4] = {upper_, upper_, upper_, upper_};
       if constexpr (!kLevel) {
-        for (int k = 0; k < 4; ++k) uppers[k] = texels + std::ptrdiff_t{y[k] >> kFractionBits} * width;
+        for (int k = 0; k < 4; ++k) uppers[k] = texels_ + std::ptrdiff_t{y[k] >> kFractionBits} * width_;
       }
-      const std::ptrdiff_t down = kLevel ? lower - upper : width;
+      const std::ptrdiff_t down = kLevel ? lower_ - upper_ : width_;
       // Two texels each of four pixels, as the left ones and the right ones.
       const auto pairs = [&](std::ptrdiff_t row, __m128i& left, __m128i& right) {
         const auto load = [&](int k) {
@@ -301,31 +333,28 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
       __m128i a, b, c, d;
       pairs(0, a, b);
       pairs(down, c, d);
-      const auto share = [](std::int64_t position) {
-        return static_cast<std::uint16_t>(position >> (kFractionBits - 8) & 255);
-      };
-      const std::uint16_t across[] = {share(x[0]), share(x[1]), share(x[2]), share(x[3])};
+      const std::uint16_t across[] = {ShareOf(x[0]), ShareOf(x[1]), ShareOf(x[2]), ShareOf(x[3])};
       if constexpr (kLevel) {
-        const auto shareDown = static_cast<std::uint16_t>(rows.weight);
-        blendFour(a, b, c, d, across, {shareDown, shareDown, shareDown, shareDown}, target);
+        const auto shareDown = static_cast<std::uint16_t>(rows_.weight);
+        BlendFour(a, b, c, d, across, {shareDown, shareDown, shareDown, shareDown}, target);
       } else {
-        blendFour(a, b, c, d, across, {share(y[0]), share(y[1]), share(y[2]), share(y[3])}, target);
+        BlendFour(a, b, c, d, across, {ShareOf(y[0]), ShareOf(y[1]), ShareOf(y[2]), ShareOf(y[3])}, target);
       }
-      at.x += 4 * step.x;
-      at.y += 4 * step.y;
+      at_.x += 4 * step_.x;
+      at_.y += 4 * step_.y;
       return;
     }
     // Straight into registers: four stores read back as one would stall the loads.
-    if constexpr (!kLevel) rows = Neighbours(at.y, height);
-    const Corners p0 = CornersAt(texels, width, rows, at.x);
-    if constexpr (!kLevel) rows = Neighbours(at.y + step.y, height);
-    const Corners p1 = CornersAt(texels, width, rows, at.x + step.x);
-    if constexpr (!kLevel) rows = Neighbours(at.y + 2 * step.y, height);
-    const Corners p2 = CornersAt(texels, width, rows, at.x + 2 * step.x);
-    if constexpr (!kLevel) rows = Neighbours(at.y + 3 * step.y, height);
-    const Corners p3 = CornersAt(texels, width, rows, at.x + 3 * step.x);
-    at.x += 4 * step.x;
-    at.y += 4 * step.y;
+    if constexpr (!kLevel) rows_ = Neighbours(y[0], height_);
+    const Corners p0 = CornersAt(texels_, width_, rows_, x[0]);
+    if constexpr (!kLevel) rows_ = Neighbours(y[1], height_);
+    const Corners p1 = CornersAt(texels_, width_, rows_, x[1]);
+    if constexpr (!kLevel) rows_ = Neighbours(y[2], height_);
+    const Corners p2 = CornersAt(texels_, width_, rows_, x[2]);
+    if constexpr (!kLevel) rows_ = Neighbours(y[3], height_);
+    const Corners p3 = CornersAt(texels_, width_, rows_, x[3]);
+    at_.x += 4 * step_.x;
+    at_.y += 4 * step_.y;
     const auto gather = [&](Pixel Corners::*corner) {
       return _mm_setr_epi32(static_cast<int>(p0.*corner), static_cast<int>(p1.*corner), static_cast<int>(p2.*corner),
                             static_cast<int>(p3.*corner));
@@ -334,28 +363,232 @@ void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pi
                                     static_cast<std::uint16_t>(p2.across), static_cast<std::uint16_t>(p3.across)};
     const std::uint16_t down[] = {static_cast<std::uint16_t>(p0.down), static_cast<std::uint16_t>(p1.down),
                                   static_cast<std::uint16_t>(p2.down), static_cast<std::uint16_t>(p3.down)};
-    blendFour(gather(&Corners::upperLeft), gather(&Corners::upperRight), gather(&Corners::lowerLeft),
+    BlendFour(gather(&Corners::upperLeft), gather(&Corners::upperRight), gather(&Corners::lowerLeft),
               gather(&Corners::lowerRight), across, down, target);
-  };
-  for (; end - pixel >= 4; pixel += 4) drawFour(pixel);
-  // Along a level span, the last one to three pixels are drawn as four as well, into a copy of theirs, the others
-  // dropped: every pixel takes the same arithmetic, and short spans, of which a frame drawn in tiles has many, are
-  // not left to one pixel at a time. Past the span's end, positions still fall within the texture's clamp. Along a
-  // turned span, where each pixel finds its own rows, one at a time costs less.
-  if (kLevel && pixel != end) {
-    Pixel rest[4] = {};
-    std::copy(pixel, end, rest);
-    drawFour(rest);
-    std::copy(rest, rest + (end - pixel), pixel);
-    return;
   }
 #endif
-  for (; pixel != end; ++pixel, at.x += step.x, at.y += step.y) {
-    if constexpr (!kLevel) rows = Neighbours(at.y, height);
-    const Pixel color = Filtered(CornersAt(texels, width, rows, at.x));
-    if (color != 0) *pixel = Over(tint == kOpaqueWhite ? color : Tinted(color, tint), *pixel);
+
+  // The share of the second texel at a position, in 256ths.
+  static std::uint16_t ShareOf(std::int64_t position) {
+    return static_cast<std::uint16_t>(position >> (kFractionBits - 8) & 255);
   }
+
+  TexelPoint& At() {
+    return at_;
+  }
+  TexelPoint Step() const {
+    return step_;
+  }
+  Pixel Tint() const {
+    return tint_;
+  }
+  const Pixel* Upper() const {
+    return upper_;
+  }
+  const Pixel* Lower() const {
+    return lower_;
+  }
+  unsigned ShareDown() const {
+    return rows_.weight;
+  }
+
+ private:
+#if defined(__SSE2__)
+  // Filters four pixels from their corners, in the order of Corners' fields. Inlined by force as the helpers are:
+  // called, it took a third of the span's time passing its registers through memory.
+  [[gnu::always_inline]] void BlendFour(__m128i a, __m128i b, __m128i c, __m128i d, const std::uint16_t (&across)[4],
+                                        const std::uint16_t (&down)[4], Pixel* target) const {
+    // Mixing equal texels gives them back, so that four flat pixels can skip it all.
+    const bool flat = four::AllEqual(
+        _mm_or_si128(_mm_xor_si128(a, b), _mm_or_si128(_mm_xor_si128(a, c), _mm_xor_si128(a, d))), _mm_setzero_si128());
+    if (flat) return four::Blend(a, tint_, target);
+    four::Blend(four::Filter(a, b, c, d, four::Shares(across), four::Shares(down)), tint_, target);
+  }
+#endif
+
+  const SoftwareTexture& texture_;
+  const Pixel* texels_;
+  int width_;
+  int height_;
+  Neighbours rows_;
+  TexelPoint at_;
+  TexelPoint step_;
+  Pixel tint_;
+  std::int64_t beforeLast_;
+  std::int64_t aboveLast_;
+  // The rows of a level span.
+  const Pixel* upper_;
+  const Pixel* lower_;
+};
+
+template <bool kLevel>
+void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pixel tint, Pixel* pixel, Pixel* end) {
+  Span<kLevel> span(texture, at, step, tint);
+  if constexpr (kLevel) {
+    if (!span.SkipClearEnds(pixel, end)) return;
+  }
+  span.Draw(pixel, end);
 }
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#define FM_EIGHT_AT_A_TIME 1
+// Eight pixels at a time in the wider registers that most processors have, chosen as the program starts. The lanes
+// hold what four::'s do, each half of a register as one of those: a pixel comes out the same either way.
+namespace eight {
+
+#define FM_WIDE [[gnu::target("avx2"), gnu::always_inline]] inline
+
+FM_WIDE __m256i Low(__m256i pixels) {
+  return _mm256_unpacklo_epi8(pixels, _mm256_setzero_si256());
+}
+
+FM_WIDE __m256i High(__m256i pixels) {
+  return _mm256_unpackhi_epi8(pixels, _mm256_setzero_si256());
+}
+
+FM_WIDE __m256i DivideBy255(__m256i lanes) {
+  lanes = _mm256_add_epi16(lanes, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(lanes, _mm256_srli_epi16(lanes, 8)), 8);
+}
+
+FM_WIDE __m256i Mix(__m256i from, __m256i to, __m256i weights) {
+  const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(from, _mm256_sub_epi16(_mm256_set1_epi16(256), weights)),
+                                       _mm256_mullo_epi16(to, weights));
+  return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+}
+
+FM_WIDE bool AllEqual(__m256i a, __m256i b) {
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1;
+}
+
+// Unpacking works within each half of a register, so that Low holds pixels 0, 1, 4 and 5, and High 2, 3, 6 and 7.
+// The shares follow the same order.
+struct Shares {
+  FM_WIDE explicit Shares(const std::uint16_t (&shares)[8]) {
+    const __m128i each = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shares));
+    const __m256i halves = _mm256_permute4x64_epi64(_mm256_castsi128_si256(each), _MM_SHUFFLE(1, 1, 0, 0));
+    const __m256i twice = _mm256_unpacklo_epi16(halves, halves);
+    low = _mm256_unpacklo_epi32(twice, twice);
+    high = _mm256_unpackhi_epi32(twice, twice);
+  }
+
+  __m256i low;
+  __m256i high;
+};
+
+// As four::Filter, for a level span, whose pixels all share one row's share.
+FM_WIDE __m256i Filter(__m256i upperLeft, __m256i upperRight, __m256i lowerLeft, __m256i lowerRight,
+                       const Shares& across, __m256i down) {
+  const __m256i low =
+      Mix(Mix(Low(upperLeft), Low(upperRight), across.low), Mix(Low(lowerLeft), Low(lowerRight), across.low), down);
+  const __m256i high = Mix(Mix(High(upperLeft), High(upperRight), across.high),
+                           Mix(High(lowerLeft), High(lowerRight), across.high), down);
+  return _mm256_packus_epi16(low, high);
+}
+
+// As four::Blend.
+FM_WIDE void Blend(__m256i colors, Pixel tint, Pixel* target) {
+  const bool white = tint == kOpaqueWhite;
+  if (white && AllEqual(_mm256_srli_epi32(colors, 24), _mm256_set1_epi32(255))) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), colors);
+    return;
+  }
+  if (AllEqual(colors, _mm256_setzero_si256())) return;
+  __m256i low = Low(colors), high = High(colors);
+  if (!white) {
+    const __m256i tints = Low(_mm256_set1_epi32(static_cast<int>(tint)));
+    low = DivideBy255(_mm256_mullo_epi16(low, tints));
+    high = DivideBy255(_mm256_mullo_epi16(high, tints));
+  }
+  const __m256i targets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target));
+  const __m256i alphaLow = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(low, 0xff), 0xff);
+  const __m256i alphaHigh = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(high, 0xff), 0xff);
+  const __m256i keptLow =
+      DivideBy255(_mm256_mullo_epi16(Low(targets), _mm256_sub_epi16(_mm256_set1_epi16(255), alphaLow)));
+  const __m256i keptHigh =
+      DivideBy255(_mm256_mullo_epi16(High(targets), _mm256_sub_epi16(_mm256_set1_epi16(255), alphaHigh)));
+  const __m256i rest = _mm256_packus_epi16(keptLow, keptHigh);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), _mm256_add_epi32(_mm256_packus_epi16(low, high), rest));
+}
+
+FM_WIDE __m128i TwoPairs(const Pixel* row, std::int64_t first, std::int64_t second) {
+  return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + (first >> kFractionBits))),
+                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + (second >> kFractionBits))));
+}
+
+// The texel at each of eight positions along a row, and the one beside it, as the left ones and the right ones.
+FM_WIDE void Pairs(const Pixel* row, const std::int64_t (&x)[8], __m256i& left, __m256i& right) {
+  // Pixels 0, 1, 4 and 5 in one register, 2, 3, 6 and 7 in the other, so that each half shuffles into four in order.
+  const __m256 first = _mm256_castsi256_ps(_mm256_set_m128i(TwoPairs(row, x[4], x[5]), TwoPairs(row, x[0], x[1])));
+  const __m256 second = _mm256_castsi256_ps(_mm256_set_m128i(TwoPairs(row, x[6], x[7]), TwoPairs(row, x[2], x[3])));
+  left = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+  right = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
+#undef FM_WIDE
+
+}  // namespace eight
+
+// DrawSpan<true>, eight pixels at a time where they all fall inside the texture.
+[[gnu::target("avx2")]] void DrawLevelSpanWide(const SoftwareTexture& texture, TexelPoint at, TexelPoint step,
+                                               Pixel tint, Pixel* pixel, Pixel* end) {
+  Span<true> span(texture, at, step, tint);
+  if (!span.SkipClearEnds(pixel, end)) return;
+  const __m256i down = _mm256_set1_epi16(static_cast<std::int16_t>(span.ShareDown()));
+  for (; end - pixel >= 8; pixel += 8) {
+    if (!span.Within(8)) {
+      span.DrawFour(pixel);
+      span.DrawFour(pixel + 4);
+      continue;
+    }
+    std::int64_t& x0 = span.At().x;
+    const std::int64_t x[] = {x0,
+                              x0 + step.x,
+                              x0 + 2 * step.x,
+                              x0 + 3 * step.x,
+                              x0 + 4 * step.x,
+                              x0 + 5 * step.x,
+                              x0 + 6 * step.x,
+                              x0 + 7 * step.x};
+    x0 += 8 * step.x;
+    __m256i a, b, c, d;
+    eight::Pairs(span.Upper(), x, a, b);
+    eight::Pairs(span.Lower(), x, c, d);
+    const __m256i differ =
+        _mm256_or_si256(_mm256_xor_si256(a, b), _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(a, d)));
+    if (eight::AllEqual(differ, _mm256_setzero_si256())) {
+      eight::Blend(a, tint, pixel);
+      continue;
+    }
+    const auto share = Span<true>::ShareOf;
+    const std::uint16_t across[] = {share(x[0]), share(x[1]), share(x[2]), share(x[3]),
+                                    share(x[4]), share(x[5]), share(x[6]), share(x[7])};
+    eight::Blend(eight::Filter(a, b, c, d, eight::Shares(across), down), tint, pixel);
+  }
+  span.Draw(pixel, end);
+}
+#endif
+
+using SpanDrawer = void (*)(const SoftwareTexture&, TexelPoint, TexelPoint, Pixel, Pixel*, Pixel*);
+
+bool HasWideRegisters() {
+#if defined(FM_EIGHT_AT_A_TIME)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+SpanDrawer LevelSpanDrawer(bool wide) {
+#if defined(FM_EIGHT_AT_A_TIME)
+  if (wide && HasWideRegisters()) return DrawLevelSpanWide;
+#endif
+  return DrawSpan<true>;
+}
+
+// Read by every thread that draws, and changed only by tests, between frames.
+std::atomic<SpanDrawer> levelSpans{LevelSpanDrawer(true)};
 
 void FillSpan(Pixel color, Pixel* pixel, Pixel* end) {
   if (color >> 24 == 255) return std::fill(pixel, end, color);
@@ -417,6 +650,7 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
   constexpr double kRounding = 0.5 / 256;
   // Upright or only mirrored, every row starts at the same place across the texture.
   const bool sameColumns = toUnit_.yAxis.x == 0;
+  const SpanDrawer level = levelSpans.load(std::memory_order_relaxed);
   const std::int64_t firstColumn = texture_ ? ToFixed(first_.x + extent_.x * double{toUnit_.origin.x} + kRounding) : 0;
   for (int y = box.top; y < box.bottom; ++y) {
     // Where the screen's left edge, at this row's centre, falls in the unit square.
@@ -437,8 +671,14 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
     const TexelPoint at{
         (sameColumns ? firstColumn : ToFixed(first_.x + extent_.x * u + kRounding)) + step.x / 2 + step.x * left,
         ToFixed(first_.y + extent_.y * v + kRounding) + step.y / 2 + step.y * left};
-    (step.y == 0 ? DrawSpan<true> : DrawSpan<false>)(*texture_, at, step, tint_, row + left, row + right);
+    (step.y == 0 ? level : DrawSpan<false>)(*texture_, at, step, tint_, row + left, row + right);
   }
+}
+
+bool DrawEightAtATime(bool wide) {
+  const SpanDrawer drawer = LevelSpanDrawer(wide);
+  levelSpans = drawer;
+  return drawer != DrawSpan<true>;
 }
 
 }  // namespace fm

@@ -166,8 +166,8 @@ TEST(Graphics, DrawsALargeScreenOnSeveralThreadsAsOnOne) {
   EXPECT_EQ(wrong, 0);
 }
 
-// Wide spans are blended several pixels at a time, a span of one pixel alone: both must give the same pixels, over
-// clear, translucent and opaque texels, filtered or not, tinted or not, upright or turned.
+// Wide spans are blended four or eight pixels at a time, a span of one pixel alone: all must give the same pixels,
+// over clear, translucent and opaque texels, filtered or not, tinted or not, upright, mirrored or turned.
 TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
   std::uint64_t revisions = 0;
   SoftwareTexture texture({13, 9}, revisions);
@@ -188,24 +188,35 @@ TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
   texture.Update(0, 0, art);
 
   constexpr int kSide = 40;
+  constexpr Rect kClip{{0, 0}, {kSide, kSide}};
   const Quad quads[] = {
-      {&texture, kWhole, {{37, 0}, {0, 29}, {1.3f, 2.2f}}, kWhite, {{0, 0}, {kSide, kSide}}},
-      {&texture, kWhole, {{13.1f, 0}, {0, 9}, {3.7f, 20}}, kWhite, {{0, 0}, {kSide, kSide}}},
-      {&texture, {{0.1f, 0}, {0.9f, 1}}, {{30, 0}, {0, 35}, {2, 3}}, {0.6f, 1, 0.3f, 0.8f}, {{0, 0}, {kSide, kSide}}},
-      {&texture, kWhole, {{25, 12}, {-9, 20}, {15, 1}}, {1, 1, 1, 0.5f}, {{0, 0}, {kSide, kSide}}},
-      {nullptr, kWhole, {{20, 0}, {0, 20}, {10, 10}}, {0.2f, 0.4f, 0.6f, 0.7f}, {{0, 0}, {kSide, kSide}}},
+      {&texture, kWhole, {{37, 0}, {0, 29}, {1.3f, 2.2f}}, kWhite, kClip},
+      {&texture, kWhole, {{13.1f, 0}, {0, 9}, {3.7f, 20}}, kWhite, kClip},
+      {&texture, {{0.1f, 0}, {0.9f, 1}}, {{30, 0}, {0, 35}, {2, 3}}, {0.6f, 1, 0.3f, 0.8f}, kClip},
+      {&texture, kWhole, {{-38.5f, 0}, {0, 12}, {39.2f, 25.4f}}, {1, 1, 1, 0.7f}, kClip},
+      {&texture, kWhole, {{9.6f, 0}, {0, 7}, {-2.5f, 31}}, kWhite, kClip},
+      {&texture, kWhole, {{25, 12}, {-9, 20}, {15, 1}}, {1, 1, 1, 0.5f}, kClip},
+      {nullptr, kWhole, {{20, 0}, {0, 20}, {10, 10}}, {0.2f, 0.4f, 0.6f, 0.7f}, kClip},
   };
-  std::vector<Pixel> wide(kSide * kSide, 0xff203040), alone = wide;
+  std::vector<Pixel> alone(kSide * kSide, 0xff203040), eight = alone, four = alone;
   for (const Quad& quad : quads) {
     const RasterQuad raster(quad);
-    raster.Draw({0, 0, kSide, kSide}, wide.data(), kSide);
+    DrawEightAtATime(true);
+    raster.Draw({0, 0, kSide, kSide}, eight.data(), kSide);
+    DrawEightAtATime(false);
+    raster.Draw({0, 0, kSide, kSide}, four.data(), kSide);
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) raster.Draw({x, y, x + 1, y + 1}, alone.data(), kSide);
     }
   }
-  int wrong = 0;
-  for (std::size_t i = 0; i < wide.size(); ++i) wrong += wide[i] != alone[i];
-  EXPECT_EQ(wrong, 0);
+  DrawEightAtATime(true);
+  int wrongInEights = 0, wrongInFours = 0;
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    wrongInEights += eight[i] != alone[i];
+    wrongInFours += four[i] != alone[i];
+  }
+  EXPECT_EQ(wrongInEights, 0);
+  EXPECT_EQ(wrongInFours, 0);
 }
 
 // Clear texels are skipped at the ends of a span, but a pixel that filters in any share of a visible texel is drawn.
