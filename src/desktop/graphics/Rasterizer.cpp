@@ -247,12 +247,27 @@ class Span {
         upper_(texels_ + std::ptrdiff_t{rows_.first} * width_),
         lower_(texels_ + std::ptrdiff_t{rows_.second} * width_) {}
 
-  // Narrows a level span to its pixels that may take a texel that is not clear, and answers whether any do. Sprites
-  // have clear margins, and skipping the pixels there saves fetching them.
+  // Narrows a span to its pixels that may take a texel that is not clear, and answers whether any do. Sprites have
+  // clear margins, and skipping the pixels there saves fetching them.
   [[gnu::always_inline]] bool SkipClearEnds(Pixel*& pixel, Pixel*& end) {
-    static_assert(kLevel);
-    const SoftwareTexture::Columns upper = texture_.ColumnsOf(rows_.first), lower = texture_.ColumnsOf(rows_.second);
-    const int first = std::min(upper.first, lower.first), last = std::max(upper.end, lower.end);
+    const std::int64_t count = end - pixel;
+    // The rows that the span takes texels from: those of a level span, or, as positions only grow or only shrink
+    // along a span, those between its first pixel's and its last's. A steeply turned span crosses so many that
+    // looking them all up costs more than it saves.
+    int top = rows_.first, bottom = rows_.second;
+    if constexpr (!kLevel) {
+      constexpr int kMostRows = 4;
+      const Neighbours last(at_.y + (count - 1) * step_.y, height_);
+      top = std::min(top, last.first);
+      bottom = std::max(bottom, last.second);
+      if (bottom - top >= kMostRows) return true;
+    }
+    int first = width_, last = 0;
+    for (int row = top; row <= bottom; ++row) {
+      const SoftwareTexture::Columns columns = texture_.ColumnsOf(row);
+      first = std::min(first, columns.first);
+      last = std::max(last, columns.end);
+    }
     if (first >= last) return false;
     // By Neighbours, a pixel takes no texel from `first` on while its position lies before `from`, and none before
     // `last` once it lies at `to` or beyond. Positions only grow, or only shrink, along a span, so the pixels between
@@ -261,43 +276,31 @@ class Span {
     const std::int64_t from =
         first > 0 ? (std::int64_t{first - 1} << kFractionBits) + (1 << (kFractionBits - 8)) : -kNone;
     const std::int64_t to = last < width_ ? std::int64_t{last} << kFractionBits : kNone;
-    const std::int64_t count = end - pixel;
     const auto before = [&](std::int64_t bound) { return PositionsBefore(at_.x, step_.x, count, bound); };
     const std::int64_t begin = step_.x >= 0 ? before(from) : count - before(to);
     const std::int64_t stop = step_.x >= 0 ? before(to) : count - before(from);
     if (begin >= stop) return false;
     at_.x += step_.x * begin;
+    at_.y += step_.y * begin;
     end = pixel + stop;
     pixel += begin;
     return true;
-  }
-
-  // Whether `count` pixels from the next on all fall between the first texel of a row and its last, and, along a
-  // turned span, between the first row and the last. Positions only grow or only shrink along a span, so the first
-  // pixel and the last tell for all.
-  bool Within(int count) const {
-    const auto inside = [](std::int64_t first, std::int64_t last, std::int64_t limit) {
-      return std::min(first, last) >= 0 && std::max(first, last) < limit;
-    };
-    return inside(at_.x, at_.x + (count - 1) * step_.x, beforeLast_) &&
-           (kLevel || inside(at_.y, at_.y + (count - 1) * step_.y, aboveLast_));
   }
 
   // Draws [pixel, end) from the next pixel on.
   [[gnu::always_inline]] void Draw(Pixel* pixel, Pixel* end) {
 #if defined(__SSE2__)
     for (; end - pixel >= 4; pixel += 4) DrawFour(pixel);
-    // Along a level span, the last one to three pixels are drawn as four as well, into a copy of theirs, the others
-    // dropped: every pixel takes the same arithmetic, and short spans, of which a frame drawn in tiles has many, are
-    // not left to one pixel at a time. Past the span's end, positions still fall within the texture's clamp. Along a
-    // turned span, where each pixel finds its own rows, one at a time costs less.
-    if (kLevel && pixel != end) {
+    // The last one to three pixels are drawn as four as well, into a copy of theirs, the others dropped: every pixel
+    // takes the same arithmetic, and short spans, of which a frame drawn in tiles has many, are not left to one pixel
+    // at a time.
+    if (pixel != end) {
       Pixel rest[4] = {};
       std::copy(pixel, end, rest);
       DrawFour(rest);
       std::copy(rest, rest + (end - pixel), pixel);
-      return;
     }
+    return;
 #endif
     for (; pixel != end; ++pixel, at_.x += step_.x, at_.y += step_.y) {
       if constexpr (!kLevel) rows_ = Neighbours(at_.y, height_);
@@ -309,64 +312,52 @@ class Span {
 #if defined(__SSE2__)
   // Draws four pixels from the next on, and moves past them.
   [[gnu::always_inline]] void DrawFour(Pixel* target) {
-    const std::int64_t x[] = {at_.x, at_.x + step_.x, at_.x + 2 * step_.x, at_.x + 3 * step_.x};
-    const std::int64_t y[] = {at_.y, at_.y + step_.y, at_.y + 2 * step_.y, at_.y + 3 * step_.y};
-    if (Within(4)) {
-      // Where all four pixels fall inside the texture, the texel beside each is read with it in one load, and the row
-      // below is the next. A texel or a row whose share is nought is mixed in at nothing, so taking the next one,
-      // where Neighbours would take the same one again, gives the same pixel.
-      const Pixel* uppers[4] = {upper_, upper_, upper_, upper_};
-      if constexpr (!kLevel) {
-        for (int k = 0; k < 4; ++k) uppers[k] = texels_ + std::ptrdiff_t{y[k] >> kFractionBits} * width_;
+    const std::int64_t x[] = {ClampX(at_.x), ClampX(at_.x + step_.x), ClampX(at_.x + 2 * step_.x),
+                              ClampX(at_.x + 3 * step_.x)};
+    // The upper and the lower row of each pixel.
+    const Pixel* uppers[4] = {upper_, upper_, upper_, upper_};
+    std::int64_t y[4] = {};
+    if constexpr (!kLevel) {
+      for (int k = 0; k < 4; ++k) {
+        y[k] = ClampY(at_.y + k * step_.y);
+        uppers[k] = texels_ + std::ptrdiff_t{y[k] >> kFractionBits} * width_;
       }
-      const std::ptrdiff_t down = kLevel ? lower_ - upper_ : width_;
-      // Two texels each of four pixels, as the left ones and the right ones.
-      const auto pairs = [&](std::ptrdiff_t row, __m128i& left, __m128i& right) {
-        const auto load = [&](int k) {
-          return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(uppers[k] + row + (x[k] >> kFractionBits)));
-        };
-        const __m128 low = _mm_castsi128_ps(_mm_unpacklo_epi64(load(0), load(1)));
-        const __m128 high = _mm_castsi128_ps(_mm_unpacklo_epi64(load(2), load(3)));
-        left = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
-        right = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
-      };
-      __m128i a, b, c, d;
-      pairs(0, a, b);
-      pairs(down, c, d);
-      const std::uint16_t across[] = {ShareOf(x[0]), ShareOf(x[1]), ShareOf(x[2]), ShareOf(x[3])};
-      if constexpr (kLevel) {
-        const auto shareDown = static_cast<std::uint16_t>(rows_.weight);
-        BlendFour(a, b, c, d, across, {shareDown, shareDown, shareDown, shareDown}, target);
-      } else {
-        BlendFour(a, b, c, d, across, {ShareOf(y[0]), ShareOf(y[1]), ShareOf(y[2]), ShareOf(y[3])}, target);
-      }
-      at_.x += 4 * step_.x;
-      at_.y += 4 * step_.y;
-      return;
     }
-    // Straight into registers: four stores read back as one would stall the loads.
-    if constexpr (!kLevel) rows_ = Neighbours(y[0], height_);
-    const Corners p0 = CornersAt(texels_, width_, rows_, x[0]);
-    if constexpr (!kLevel) rows_ = Neighbours(y[1], height_);
-    const Corners p1 = CornersAt(texels_, width_, rows_, x[1]);
-    if constexpr (!kLevel) rows_ = Neighbours(y[2], height_);
-    const Corners p2 = CornersAt(texels_, width_, rows_, x[2]);
-    if constexpr (!kLevel) rows_ = Neighbours(y[3], height_);
-    const Corners p3 = CornersAt(texels_, width_, rows_, x[3]);
+    const std::ptrdiff_t down = kLevel ? lower_ - upper_ : width_;
+    // Two texels each of four pixels, as the left ones and the right ones.
+    const auto pairs = [&](std::ptrdiff_t row, __m128i& left, __m128i& right) {
+      const auto load = [&](int k) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(uppers[k] + row + (x[k] >> kFractionBits)));
+      };
+      const __m128 low = _mm_castsi128_ps(_mm_unpacklo_epi64(load(0), load(1)));
+      const __m128 high = _mm_castsi128_ps(_mm_unpacklo_epi64(load(2), load(3)));
+      left = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
+      right = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
+    };
+    __m128i a, b, c, d;
+    pairs(0, a, b);
+    pairs(down, c, d);
+    const std::uint16_t across[] = {ShareOf(x[0]), ShareOf(x[1]), ShareOf(x[2]), ShareOf(x[3])};
+    if constexpr (kLevel) {
+      const auto shareDown = static_cast<std::uint16_t>(rows_.weight);
+      BlendFour(a, b, c, d, across, {shareDown, shareDown, shareDown, shareDown}, target);
+    } else {
+      BlendFour(a, b, c, d, across, {ShareOf(y[0]), ShareOf(y[1]), ShareOf(y[2]), ShareOf(y[3])}, target);
+    }
     at_.x += 4 * step_.x;
     at_.y += 4 * step_.y;
-    const auto gather = [&](Pixel Corners::*corner) {
-      return _mm_setr_epi32(static_cast<int>(p0.*corner), static_cast<int>(p1.*corner), static_cast<int>(p2.*corner),
-                            static_cast<int>(p3.*corner));
-    };
-    const std::uint16_t across[] = {static_cast<std::uint16_t>(p0.across), static_cast<std::uint16_t>(p1.across),
-                                    static_cast<std::uint16_t>(p2.across), static_cast<std::uint16_t>(p3.across)};
-    const std::uint16_t down[] = {static_cast<std::uint16_t>(p0.down), static_cast<std::uint16_t>(p1.down),
-                                  static_cast<std::uint16_t>(p2.down), static_cast<std::uint16_t>(p3.down)};
-    BlendFour(gather(&Corners::upperLeft), gather(&Corners::upperRight), gather(&Corners::lowerLeft),
-              gather(&Corners::lowerRight), across, down, target);
   }
 #endif
+
+  // A position clamped into the texture, as Neighbours clamps it. The texel beside it, and the row below, are read
+  // with it even where Neighbours would take the same one again, as its share is then nought: mixed in at nothing,
+  // they change nothing. Past the last texel of the last row, a texture keeps a row's worth of clear ones for them.
+  std::int64_t ClampX(std::int64_t x) const {
+    return std::clamp<std::int64_t>(x, 0, beforeLast_);
+  }
+  std::int64_t ClampY(std::int64_t y) const {
+    return std::clamp<std::int64_t>(y, 0, aboveLast_);
+  }
 
   // The share of the second texel at a position, in 256ths.
   static std::uint16_t ShareOf(std::int64_t position) {
@@ -424,10 +415,7 @@ class Span {
 template <bool kLevel>
 void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pixel tint, Pixel* pixel, Pixel* end) {
   Span<kLevel> span(texture, at, step, tint);
-  if constexpr (kLevel) {
-    if (!span.SkipClearEnds(pixel, end)) return;
-  }
-  span.Draw(pixel, end);
+  if (span.SkipClearEnds(pixel, end)) span.Draw(pixel, end);
 }
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -536,21 +524,10 @@ FM_WIDE void Pairs(const Pixel* row, const std::int64_t (&x)[8], __m256i& left, 
   if (!span.SkipClearEnds(pixel, end)) return;
   const __m256i down = _mm256_set1_epi16(static_cast<std::int16_t>(span.ShareDown()));
   for (; end - pixel >= 8; pixel += 8) {
-    if (!span.Within(8)) {
-      span.DrawFour(pixel);
-      span.DrawFour(pixel + 4);
-      continue;
-    }
-    std::int64_t& x0 = span.At().x;
-    const std::int64_t x[] = {x0,
-                              x0 + step.x,
-                              x0 + 2 * step.x,
-                              x0 + 3 * step.x,
-                              x0 + 4 * step.x,
-                              x0 + 5 * step.x,
-                              x0 + 6 * step.x,
-                              x0 + 7 * step.x};
-    x0 += 8 * step.x;
+    std::int64_t& at = span.At().x;
+    std::int64_t x[8];
+    for (int k = 0; k < 8; ++k) x[k] = span.ClampX(at + k * step.x);
+    at += 8 * step.x;
     __m256i a, b, c, d;
     eight::Pairs(span.Upper(), x, a, b);
     eight::Pairs(span.Lower(), x, c, d);
@@ -603,19 +580,28 @@ void FillSpan(Pixel color, Pixel* pixel, Pixel* end) {
 
 SoftwareTexture::SoftwareTexture(PixelSize size, std::uint64_t& revisions)
     : size_(size),
-      pixels_(static_cast<std::size_t>(size.width) * size.height),
+      pixels_(static_cast<std::size_t>(size.width) * (size.height + 1) + 1),
       revisions_(revisions),
       revision_(++revisions) {}
 
 void SoftwareTexture::FindColumns() const {
   if (columnsRevision_ == revision_) return;
   columns_.resize(size_.height);
+  opaque_.resize(size_.height);
   for (int y = 0; y < size_.height; ++y) {
     const Pixel* row = &pixels_[static_cast<std::size_t>(y) * size_.width];
     int first = 0, end = size_.width;
     while (first < end && row[first] == 0) ++first;
     while (end > first && row[end - 1] == 0) --end;
     columns_[y] = first < end ? Columns{first, end} : Columns{size_.width, 0};
+    Columns longest{size_.width, 0};
+    for (int x = first; x < end;) {
+      const int start = x;
+      while (x < end && row[x] >> 24 == 255) ++x;
+      if (x - start > longest.end - longest.first) longest = {start, x};
+      while (x < end && row[x] >> 24 != 255) ++x;
+    }
+    opaque_[y] = longest;
   }
   columnsRevision_ = revision_;
 }
@@ -673,6 +659,29 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
         ToFixed(first_.y + extent_.y * v + kRounding) + step.y / 2 + step.y * left};
     (step.y == 0 ? level : DrawSpan<false>)(*texture_, at, step, tint_, row + left, row + right);
   }
+}
+
+bool RasterQuad::Hides(const PixelBox& area) const {
+  // Upright, so that a row's pixels take the same texel columns as every other's, and neither tinted nor faded.
+  if (!upright_ || tint_ >> 24 != 255 || area.IsEmpty() || !box_.Contains(area)) return false;
+  if (!texture_) return true;
+  // The texels that the area's outermost pixels filter from, with one more on every side against rounding: a pixel
+  // that filters only opaque texels is opaque, and is drawn over whatever was there.
+  const auto texels = [](double a, double b, int size) {
+    const double low = std::floor(std::min(a, b)) - 1, high = std::floor(std::max(a, b)) + 2;
+    return SoftwareTexture::Columns{static_cast<int>(std::clamp(low, 0.0, size - 1.0)),
+                                    static_cast<int>(std::clamp(high, 0.0, size - 1.0)) + 1};
+  };
+  const auto atX = [&](int x) { return first_.x + extent_.x * (toUnit_.origin.x + toUnit_.xAxis.x * (x + 0.5)); };
+  const auto atY = [&](int y) { return first_.y + extent_.y * (toUnit_.origin.y + toUnit_.yAxis.y * (y + 0.5)); };
+  const PixelSize size = texture_->Size();
+  const SoftwareTexture::Columns columns = texels(atX(area.left), atX(area.right - 1), size.width);
+  const SoftwareTexture::Columns rows = texels(atY(area.top), atY(area.bottom - 1), size.height);
+  for (int row = rows.first; row < rows.end; ++row) {
+    const SoftwareTexture::Columns opaque = texture_->OpaqueOf(row);
+    if (opaque.first > columns.first || opaque.end < columns.end) return false;
+  }
+  return true;
 }
 
 bool DrawEightAtATime(bool wide) {

@@ -16,6 +16,9 @@ struct PixelBox {
   int bottom = 0;
 
   bool IsEmpty() const { return left >= right || top >= bottom; }
+  bool Contains(const PixelBox& inner) const {
+    return left <= inner.left && top <= inner.top && inner.right <= right && inner.bottom <= bottom;
+  }
   PixelBox Intersection(const PixelBox& other) const {
     return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
             std::min(bottom, other.bottom)};
@@ -42,6 +45,8 @@ class SoftwareTexture final : public Texture {
   // Brings the rows' columns up to date after a change, which must happen on one thread at a time.
   void FindColumns() const;
   Columns ColumnsOf(int row) const { return columns_[row]; }
+  // In each row, the longest run of opaque texels; brought up to date with the columns.
+  Columns OpaqueOf(int row) const { return opaque_[row]; }
 
  private:
   PixelSize size_;
@@ -49,6 +54,7 @@ class SoftwareTexture final : public Texture {
   std::uint64_t& revisions_;
   std::uint64_t revision_;
   mutable std::vector<Columns> columns_;
+  mutable std::vector<Columns> opaque_;
   mutable std::uint64_t columnsRevision_ = 0;
 };
 
@@ -61,6 +67,8 @@ class RasterQuad {
   const PixelBox& Bounds() const { return box_; }
   // Draws what falls into `area`, which must lie within the target. A pixel comes out the same whatever the area.
   void Draw(const PixelBox& area, Pixel* target, int targetWidth) const;
+  // Whether it paints every pixel of `area` opaque, whatever lies below. Answers no where that is costly to tell.
+  bool Hides(const PixelBox& area) const;
 
  private:
   PixelBox box_;

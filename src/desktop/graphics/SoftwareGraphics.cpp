@@ -38,11 +38,6 @@ std::int64_t AreaOf(const PixelBox& box) {
   return box.IsEmpty() ? 0 : std::int64_t{box.right - box.left} * (box.bottom - box.top);
 }
 
-bool Contains(const PixelBox& outer, const PixelBox& inner) {
-  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
 PixelBox Bounding(const PixelBox& a, const PixelBox& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
@@ -210,7 +205,7 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   }
 
   const Pixel background = ToPixel(frame.background.WithAlpha(1));
-  const std::vector<PixelBox> damage = Damage(frame, bounds);
+  const std::vector<PixelBox> damage = Damage(frame, quads, bounds);
   std::vector<int> tiles;
   std::int64_t pixels = 0;
   // Where each tile that is drawn stands in `tiles`.
@@ -324,7 +319,7 @@ SoftwareGraphics::TilePlan SoftwareGraphics::PlanTile(int tile, PixelBox area, c
   }
   if (plan.firstChanged == count) plan.belowChanged = hash;
 
-  plan.hit = !kept.pixels.empty() && kept.quads <= count && belowKept == kept.hash && Contains(kept.box, area);
+  plan.hit = !kept.pixels.empty() && kept.quads <= count && belowKept == kept.hash && kept.box.Contains(area);
   // Worth keeping where the tile changed in the frame before as well, and what lies below the change covers the area
   // several times over: restoring it costs about as much as drawing one opaque quad.
   constexpr int kLayersWorthKeeping = 3;
@@ -399,14 +394,18 @@ void SoftwareGraphics::DrawTile(const TilePlan& plan, const std::vector<std::uin
   if (plan.keep && plan.firstChanged == count) capture();
 }
 
-std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std::vector<PixelBox>& bounds) {
+std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std::vector<RasterQuad>& quads,
+                                               const std::vector<PixelBox>& bounds) {
   quadHashes_.assign(bounds.size(), 0);
   quadsChanged_.assign(bounds.size(), 1);
   std::vector<DrawnQuad> drawn;
+  // Where each of `drawn` stands among the frame's quads.
+  std::vector<std::uint32_t> places;
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     if (bounds[i].IsEmpty()) continue;
     quadHashes_[i] = HashOf(frame.quads[i]);
     drawn.push_back({quadHashes_[i], bounds[i]});
+    places.push_back(static_cast<std::uint32_t>(i));
   }
   const int columns = TilesTo(size_.width);
   const int tileCount = columns * TilesTo(size_.height);
@@ -436,29 +435,64 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
     const std::vector<char> changedNow = changedOf(drawn), changedBefore = changedOf(drawnQuads_);
     for (std::size_t i = 0, k = 0; i < bounds.size(); ++i)
       quadsChanged_[i] = static_cast<char>(!bounds[i].IsEmpty() && changedNow[k++]);
-    for (const auto& [quads, flags] : {std::pair{&drawn, &changedNow}, std::pair{&drawnQuads_, &changedBefore}}) {
-      for (std::size_t i = 0; i < quads->size(); ++i) {
-        if (!(*flags)[i]) continue;
-        const PixelBox& box = (*quads)[i].box;
-        ForEachTile(box, columns, [&](int tile) {
-          const PixelBox part = box.Intersection(TileBox(tile, columns, size_));
-          PixelBox& damaged = damage[tile];
-          damaged = damaged.IsEmpty() ? part : Bounding(damaged, part);
-        });
-      }
-    }
+    const std::pair<const std::vector<DrawnQuad>*, const std::vector<char>*> frames[] = {
+        {&drawn, &changedNow}, {&drawnQuads_, &changedBefore}};
     // ... unless the quads that stayed were put in another order, which is rare enough to draw their tiles whole. In
-    // the same order overall, they are in the same order in every tile.
-    const auto sameOrder = [&] {
+    // the same order overall, they are in the same order in every tile. Walks the quads that stayed, in both frames at
+    // once, with where each stands in this frame's and in the last frame's.
+    const auto eachStaying = [&](const auto& visit) {
       std::size_t i = 0, j = 0;
       for (;; ++i, ++j) {
         while (i < drawn.size() && changedNow[i]) ++i;
         while (j < drawnQuads_.size() && changedBefore[j]) ++j;
         if (i == drawn.size() || j == drawnQuads_.size()) return i == drawn.size() && j == drawnQuads_.size();
         if (drawn[i].hash != drawnQuads_[j].hash) return false;
+        visit(i, j);
       }
     };
-    if (!sameOrder()) {
+    const bool ordered = eachStaying([](std::size_t, std::size_t) {});
+    if (ordered) {
+      // In each tile that a changed quad reaches into, in either frame, the quads that stayed and hide what lies below
+      // them: what changes there alone leaves the pixels as they were. A glowing button's glow changes, but only its
+      // rim shows.
+      for (const int tile : coveredTiles_) tileCovers_[tile].clear();
+      coveredTiles_.clear();
+      tileCovers_.resize(tileCount);
+      std::vector<char> touched(tileCount);
+      for (const auto& [list, flags] : frames) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+          if ((*flags)[i]) ForEachTile((*list)[i].box, columns, [&](int tile) { touched[tile] = 1; });
+        }
+      }
+      eachStaying([&](std::size_t i, std::size_t j) {
+        DrawnQuad& quad = drawn[i];
+        quad.hides = drawnQuads_[j].hides;
+        if (quad.hides == DrawnQuad::Hides::Unknown)
+          quad.hides = quads[places[i]].Hides(quad.box) ? DrawnQuad::Hides::Yes : DrawnQuad::Hides::No;
+        if (quad.hides == DrawnQuad::Hides::No) return;
+        ForEachTile(quad.box, columns, [&](int tile) {
+          if (!touched[tile]) return;
+          if (tileCovers_[tile].empty()) coveredTiles_.push_back(tile);
+          tileCovers_[tile].push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j),
+                                       quad.box.Intersection(TileBox(tile, columns, size_))});
+        });
+      });
+    }
+    for (int which = 0; which < 2; ++which) {
+      const auto& [list, flags] = frames[which];
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        if (!(*flags)[i]) continue;
+        const PixelBox& box = (*list)[i].box;
+        ForEachTile(box, columns, [&](int tile) {
+          PixelBox part = box.Intersection(TileBox(tile, columns, size_));
+          if (ordered) part = Uncovered(tile, part, which == 0, static_cast<std::uint32_t>(i));
+          if (part.IsEmpty()) return;
+          PixelBox& damaged = damage[tile];
+          damaged = damaged.IsEmpty() ? part : Bounding(damaged, part);
+        });
+      }
+    }
+    if (!ordered) {
       const auto orderOfTheStaying = [&](const std::vector<DrawnQuad>& quads, const std::vector<char>& flags) {
         std::vector<std::uint64_t> hashes(tileCount, 1);
         for (std::size_t i = 0; i < quads.size(); ++i) {
@@ -478,6 +512,51 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
   drawnBackground_ = background;
   drawnValid_ = true;
   return damage;
+}
+
+PixelBox SoftwareGraphics::Uncovered(int tile, PixelBox part, bool now, std::uint32_t place) const {
+  // What a cover hides is cut off where what is left stays one box, or two: a cover across the whole part leaves
+  // what lies above and below it, one down its whole height what lies beside it. Other overlaps are let be.
+  constexpr int kMostPieces = 8;
+  PixelBox pieces[kMostPieces] = {part};
+  int count = 1;
+  for (const Cover& cover : tileCovers_[tile]) {
+    if ((now ? cover.now : cover.before) <= place) continue;
+    for (int k = 0; k < count;) {
+      PixelBox& piece = pieces[k];
+      const PixelBox overlap = piece.Intersection(cover.box);
+      if (overlap.IsEmpty()) {
+        ++k;
+        continue;
+      }
+      PixelBox first, second;
+      if (overlap.left == piece.left && overlap.right == piece.right) {
+        first = {piece.left, piece.top, piece.right, overlap.top};
+        second = {piece.left, overlap.bottom, piece.right, piece.bottom};
+      } else if (overlap.top == piece.top && overlap.bottom == piece.bottom) {
+        first = {piece.left, piece.top, overlap.left, piece.bottom};
+        second = {overlap.right, piece.top, piece.right, piece.bottom};
+      } else {
+        ++k;
+        continue;
+      }
+      if (first.IsEmpty()) std::swap(first, second);
+      if (first.IsEmpty()) {
+        piece = pieces[--count];
+      } else if (second.IsEmpty()) {
+        piece = first;
+      } else if (count < kMostPieces) {
+        piece = first;
+        pieces[count++] = second;
+      } else {
+        ++k;
+      }
+    }
+    if (count == 0) return {};
+  }
+  PixelBox left = pieces[0];
+  for (int k = 1; k < count; ++k) left = Bounding(left, pieces[k]);
+  return left;
 }
 
 }  // namespace fm

@@ -31,7 +31,11 @@ class SoftwareGraphics final : public DesktopGraphics {
   std::vector<PixelBox> Render(const DrawList& frame);
   // For each tile, the box within it that must be drawn again, or none. Also hashes this frame's quads, and marks
   // those that came or changed.
-  std::vector<PixelBox> Damage(const DrawList& frame, const std::vector<PixelBox>& bounds);
+  std::vector<PixelBox> Damage(const DrawList& frame, const std::vector<RasterQuad>& quads,
+                               const std::vector<PixelBox>& bounds);
+  // What is left of `part` of a tile, where a changed quad lies, once the quads that stayed above it and hide what is
+  // below them are taken away. `place` is where the changed quad stands in this frame's quads, or in the last's.
+  PixelBox Uncovered(int tile, PixelBox part, bool now, std::uint32_t place) const;
   // What drawing a tile again takes, worked out for all before any is drawn.
   struct TilePlan {
     int tile;
@@ -72,6 +76,8 @@ class SoftwareGraphics final : public DesktopGraphics {
   struct DrawnQuad {
     std::uint64_t hash;
     PixelBox box;
+    // Whether it hides what lies below it, once that was asked: it stays so while the quad stays the same.
+    enum class Hides : char { Unknown, No, Yes } hides = Hides::Unknown;
   };
   std::vector<DrawnQuad> drawnQuads_;
   Pixel drawnBackground_ = 0;
@@ -80,6 +86,16 @@ class SoftwareGraphics final : public DesktopGraphics {
   // This frame's, by the quad's place in it.
   std::vector<std::uint64_t> quadHashes_;
   std::vector<char> quadsChanged_;
+  // A quad that stayed and hides what lies below it, with where it stands in this frame's quads and in the last's, and
+  // its box within a tile.
+  struct Cover {
+    std::uint32_t now;
+    std::uint32_t before;
+    PixelBox box;
+  };
+  // For each tile that a changed quad reaches into, this frame's covers; and the tiles that have any.
+  std::vector<std::vector<Cover>> tileCovers_;
+  std::vector<int> coveredTiles_;
   // For each tile that this frame draws, the quads that reach into it; kept for their room.
   std::vector<std::vector<std::uint32_t>> tileQuads_;
 
