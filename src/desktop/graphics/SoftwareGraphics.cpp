@@ -407,6 +407,11 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
     drawn.push_back({quadHashes_[i], bounds[i]});
     places.push_back(static_cast<std::uint32_t>(i));
   }
+  // Kept for the next frame, to tell what it changes.
+  std::vector<std::uint64_t> sorted;
+  sorted.reserve(drawn.size());
+  for (const DrawnQuad& quad : drawn) sorted.push_back(quad.hash);
+  std::ranges::sort(sorted);
   const int columns = TilesTo(size_.width);
   const int tileCount = columns * TilesTo(size_.height);
 
@@ -417,19 +422,28 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
   } else {
     // A quad that came, went or changed has a hash that this frame holds more or less often than the one before. Only
     // its pixels, where it is and where it was, can have changed...
-    const auto sortedHashes = [](const std::vector<DrawnQuad>& quads) {
-      std::vector<std::uint64_t> hashes;
-      for (const DrawnQuad& quad : quads) hashes.push_back(quad.hash);
-      std::ranges::sort(hashes);
-      return hashes;
-    };
-    const std::vector<std::uint64_t> now = sortedHashes(drawn), before = sortedHashes(drawnQuads_);
     std::vector<std::uint64_t> changed;
-    std::ranges::set_symmetric_difference(now, before, std::back_inserter(changed));
+    std::ranges::set_symmetric_difference(sorted, drawnSorted_, std::back_inserter(changed));
+    // Each quad of both frames is looked up: in a table, as a binary search of the few that changed took a tenth of
+    // an idle frame in branches mispredicted.
+    std::size_t slots = 16;
+    while (slots < 2 * changed.size()) slots *= 2;
+    std::vector<std::uint64_t> table(slots);
+    bool zeroChanged = false;
+    for (const std::uint64_t hash : changed) {
+      if (hash == 0) zeroChanged = true;
+      std::size_t slot = hash & (slots - 1);
+      while (table[slot] != 0 && table[slot] != hash) slot = (slot + 1) & (slots - 1);
+      table[slot] = hash;
+    }
     const auto changedOf = [&](const std::vector<DrawnQuad>& quads) {
       std::vector<char> flags(quads.size());
-      for (std::size_t i = 0; i < quads.size(); ++i)
-        flags[i] = static_cast<char>(std::ranges::binary_search(changed, quads[i].hash));
+      for (std::size_t i = 0; i < quads.size(); ++i) {
+        const std::uint64_t hash = quads[i].hash;
+        std::size_t slot = hash & (slots - 1);
+        while (table[slot] != 0 && table[slot] != hash) slot = (slot + 1) & (slots - 1);
+        flags[i] = static_cast<char>(hash == 0 ? zeroChanged : table[slot] == hash);
+      }
       return flags;
     };
     const std::vector<char> changedNow = changedOf(drawn), changedBefore = changedOf(drawnQuads_);
@@ -509,6 +523,7 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
     }
   }
   drawnQuads_ = std::move(drawn);
+  drawnSorted_ = std::move(sorted);
   drawnBackground_ = background;
   drawnValid_ = true;
   return damage;

@@ -147,6 +147,81 @@ TEST(Graphics, RedrawingOverAKeptBackdropGivesTheWholePicture) {
   }
 }
 
+// A glow that changes under an opaque button leaves the pixels under the button as they were, and they are not drawn
+// again. Each frame must still come out as a new drawing of it does: when the button moves, goes, turns, fades a
+// little, has a hole or is a plain fill, when the glow grows past it or rises above it, and when the glow goes.
+TEST(Graphics, RedrawingUnderAnOpaqueQuadGivesTheWholePicture) {
+  // Opaque and full of detail within a clear rim, and perhaps with a clear texel in the middle.
+  const auto button = [](Graphics& graphics, bool holed) {
+    auto texture = graphics.CreateTexture({10, 10});
+    Bitmap art{10, 10, std::vector<std::uint8_t>(10 * 10 * 4)};
+    for (int y = 1; y < 9; ++y) {
+      for (int x = 1; x < 9; ++x) {
+        std::uint8_t* texel = &art.pixels[(y * 10 + x) * 4];
+        texel[0] = static_cast<std::uint8_t>(x * 29);
+        texel[1] = static_cast<std::uint8_t>(y * 31);
+        texel[2] = 90;
+        texel[3] = 255;
+      }
+    }
+    texture->Update(0, 0, art);
+    if (holed) texture->Update(5, 5, {1, 1, {0, 0, 0, 0}});
+    return texture;
+  };
+  struct Step {
+    float glow;
+    Vec2 buttonAt;
+    bool shown;
+    bool turned;
+    float buttonAlpha;
+    bool textured;
+    bool holed;
+    bool glowOnTop;
+  };
+  const Step steps[] = {
+      {0.3f, {10, 8}, true, false, 1, true, false, false},    {0.5f, {10, 8}, true, false, 1, true, false, false},
+      {0.7f, {10, 8}, true, false, 1, true, false, false},    {0.7f, {12, 9}, true, false, 1, true, false, false},
+      {0.4f, {12, 9}, true, false, 1, true, false, false},    {0.4f, {12, 9}, false, false, 1, true, false, false},
+      {0.6f, {12, 9}, true, false, 1, true, false, false},    {0.5f, {12, 9}, true, false, 0.9f, true, false, false},
+      {0.6f, {12, 9}, true, false, 0.9f, true, false, false}, {0.5f, {12, 9}, true, true, 1, true, false, false},
+      {0.3f, {12, 9}, true, true, 1, true, false, false},     {0.5f, {12, 9}, true, false, 1, true, true, false},
+      {0.3f, {12, 9}, true, false, 1, true, true, false},     {0.5f, {12, 9}, true, false, 1, false, true, false},
+      {0.3f, {12, 9}, true, false, 1, false, true, false},    {0.3f, {12, 9}, true, false, 1, false, true, true},
+      {0.6f, {12, 9}, true, false, 1, false, true, true},     {0.6f, {12, 9}, true, false, 1, true, true, false},
+      {0, {12, 9}, true, false, 1, true, true, false},
+  };
+  const auto scene = [](const Texture* ground, const Texture* face, const Step& step) -> DrawList {
+    DrawList frame{{0, 0, 1, 1}, {{ground, kWhole, {{100, 0}, {0, 80}, {0, 0}}, kWhite, kNoClip}}};
+    const Quad glow{nullptr,
+                    kWhole,
+                    {{60 * step.glow + 30, 0}, {0, 50 * step.glow + 25}, {20, 12}},
+                    {1, 0.8f, 0.2f, step.glow},
+                    kNoClip};
+    // The middle of the face, away from its rim, as the middle of a framed button is drawn.
+    const Transform placement{step.turned ? Vec2{80, 1.5f} : Vec2{80, 0}, step.turned ? Vec2{-1.2f, 64} : Vec2{0, 64},
+                              step.buttonAt};
+    const Quad cover{
+        step.textured ? face : nullptr, {{0.3f, 0.3f}, {0.7f, 0.7f}}, placement, {1, 1, 1, step.buttonAlpha}, kNoClip};
+    if (step.glow > 0 && !step.glowOnTop) frame.quads.push_back(glow);
+    if (step.shown) frame.quads.push_back(cover);
+    if (step.glow > 0 && step.glowOnTop) frame.quads.push_back(glow);
+    // A label on the button, which stays.
+    frame.quads.push_back({nullptr, kWhole, {{12, 0}, {0, 6}, {45, 35}}, {0, 0, 0, 0.8f}, kNoClip});
+    return frame;
+  };
+  SoftwareGraphics graphics(kScreen);
+  const auto ground = RedFadingOut(graphics), face = button(graphics, false);
+  for (const Step& step : steps) {
+    // Painted once, when the hole first shows, so that the button then stays the same.
+    if (step.holed && !steps[&step == steps ? 0 : &step - steps - 1].holed) face->Update(5, 5, {1, 1, {0, 0, 0, 0}});
+    const Bitmap patched = graphics.Capture(scene(ground.get(), face.get(), step));
+    SoftwareGraphics fresh(kScreen);
+    const auto freshGround = RedFadingOut(fresh), freshFace = button(fresh, step.holed);
+    EXPECT_TRUE(patched.pixels == fresh.Capture(scene(freshGround.get(), freshFace.get(), step)).pixels)
+        << "step " << &step - steps;
+  }
+}
+
 // Large enough to be drawn on several threads: within the clip the same pixels as the small screen, beyond it the
 // background.
 TEST(Graphics, DrawsALargeScreenOnSeveralThreadsAsOnOne) {
