@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -241,12 +242,25 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     std::size_t end;
   };
   std::vector<Unit> units;
+  // The quad from which a tile drawn from its backdrop is drawn again, or none.
+  const auto firstDrawn = [&](std::size_t place) {
+    return plans[place].start < tileQuads_[place].size() ? tileQuads_[place][plans[place].start]
+                                                         : std::numeric_limits<std::uint32_t>::max();
+  };
+  const auto joins = [&](std::size_t place) {
+    const std::size_t leftPlace = units.back().end - 1;
+    const TilePlan &left = plans[leftPlace], &plan = plans[place];
+    if (left.tile + 1 != plan.tile || plan.tile % columns == 0 || left.area.right != plan.area.left ||
+        left.area.top != plan.area.top || left.area.bottom != plan.area.bottom) {
+      return false;
+    }
+    if (left.Plain() && plan.Plain()) return true;
+    // Drawn from their backdrops from one quad on, which both hold below it: each quad that reaches into either is
+    // then drawn over the backdrop of each where it is not already in it.
+    return left.hit && !left.keep && plan.hit && !plan.keep && firstDrawn(leftPlace) == firstDrawn(place);
+  };
   for (std::size_t place = 0; place < plans.size(); ++place) {
-    const TilePlan& plan = plans[place];
-    const TilePlan* left = units.empty() ? nullptr : &plans[units.back().end - 1];
-    if (left && plan.Plain() && left->Plain() && left->tile + 1 == plan.tile && plan.tile % columns != 0 &&
-        left->area.right == plan.area.left && left->area.top == plan.area.top &&
-        left->area.bottom == plan.area.bottom) {
+    if (!units.empty() && joins(place)) {
       ++units.back().end;
     } else {
       units.push_back({place, place + 1});
@@ -255,21 +269,26 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   // Units do not overlap, and a pixel comes out the same whichever area it is drawn in.
   const std::function<void(std::size_t)> draw = [&](std::size_t index) {
     const Unit& unit = units[index];
-    if (!plans[unit.first].Plain())
-      return DrawTile(plans[unit.first], tileQuads_[unit.first], quads, bounds, background);
+    const bool plain = plans[unit.first].Plain();
     if (unit.end == unit.first + 1) {
-      return DrawPlain(plans[unit.first].area, tileQuads_[unit.first], quads, bounds, background);
+      if (plain) return DrawPlain(plans[unit.first].area, tileQuads_[unit.first], quads, bounds, background);
+      return DrawTile(plans[unit.first], tileQuads_[unit.first], quads, bounds, background);
     }
-    // The quads of all its tiles, each once, in their order. A thread's own, kept for its room.
+    // The quads of all its tiles, or those above their backdrops, each once, in their order. A thread's own, kept
+    // for its room.
     thread_local std::vector<std::uint32_t> inArea;
     inArea.clear();
     for (std::size_t place = unit.first; place < unit.end; ++place) {
-      inArea.insert(inArea.end(), tileQuads_[place].begin(), tileQuads_[place].end());
+      const std::vector<std::uint32_t>& inTile = tileQuads_[place];
+      inArea.insert(inArea.end(), inTile.begin() + static_cast<std::ptrdiff_t>(plain ? 0 : plans[place].start),
+                    inTile.end());
     }
     std::ranges::sort(inArea);
     inArea.erase(std::unique(inArea.begin(), inArea.end()), inArea.end());
     const PixelBox area = Bounding(plans[unit.first].area, plans[unit.end - 1].area);
-    DrawPlain(area, inArea, quads, bounds, background);
+    if (plain) return DrawPlain(area, inArea, quads, bounds, background);
+    for (std::size_t place = unit.first; place < unit.end; ++place) Restore(plans[place]);
+    DrawQuads(area, inArea, quads, bounds);
   };
   // About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is
   // drawn in time on this thread, and sharing it out would only add the cost of waking the others.
@@ -347,8 +366,24 @@ void SoftwareGraphics::DrawPlain(const PixelBox& area, const std::vector<std::ui
   for (int y = area.top; y < area.bottom; ++y) {
     std::fill_n(canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left, area.right - area.left, background);
   }
+  DrawQuads(area, inArea, quads, bounds);
+}
+
+void SoftwareGraphics::DrawQuads(const PixelBox& area, const std::vector<std::uint32_t>& inArea,
+                                 const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds) {
   for (const std::uint32_t i : inArea) {
     if (!bounds[i].Intersection(area).IsEmpty()) quads[i].Draw(area, canvas_.pixels, canvas_.stride);
+  }
+}
+
+void SoftwareGraphics::Restore(const TilePlan& plan) {
+  const Backdrop& kept = backdrops_[plan.tile];
+  const PixelBox& area = plan.area;
+  const int width = area.right - area.left, keptWidth = kept.box.right - kept.box.left;
+  for (int y = area.top; y < area.bottom; ++y) {
+    const Pixel* from = &kept.pixels[static_cast<std::size_t>(y - kept.box.top) * keptWidth];
+    std::copy_n(from + (area.left - kept.box.left), width,
+                canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left);
   }
 }
 
@@ -361,11 +396,7 @@ void SoftwareGraphics::DrawTile(const TilePlan& plan, const std::vector<std::uin
   const int width = area.right - area.left;
   const auto row = [&](int y) { return canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left; };
   if (plan.hit) {
-    const int keptWidth = kept.box.right - kept.box.left;
-    for (int y = area.top; y < area.bottom; ++y) {
-      const Pixel* from = &kept.pixels[static_cast<std::size_t>(y - kept.box.top) * keptWidth];
-      std::copy_n(from + (area.left - kept.box.left), width, row(y));
-    }
+    Restore(plan);
   } else {
     for (int y = area.top; y < area.bottom; ++y) std::fill_n(row(y), width, background);
   }

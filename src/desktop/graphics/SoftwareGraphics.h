@@ -59,6 +59,11 @@ class SoftwareGraphics final : public DesktopGraphics {
   // From the background up, the quads that reach into the area, in order.
   void DrawPlain(const PixelBox& area, const std::vector<std::uint32_t>& inArea, const std::vector<RasterQuad>& quads,
                  const std::vector<PixelBox>& bounds, Pixel background);
+  // The quads of the list that reach into the area, in order.
+  void DrawQuads(const PixelBox& area, const std::vector<std::uint32_t>& inArea, const std::vector<RasterQuad>& quads,
+                 const std::vector<PixelBox>& bounds);
+  // Puts back the kept backdrop of a plan's tile, over its area.
+  void Restore(const TilePlan& plan);
   void ChooseCanvas();
 
   // Where the frame is drawn: the window's surface, or pixels of our own.

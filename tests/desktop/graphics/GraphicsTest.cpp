@@ -108,7 +108,7 @@ TEST(Graphics, RedrawingOverAKeptBackdropGivesTheWholePicture) {
     std::unique_ptr<Texture> ground;
     std::unique_ptr<Texture> animal;
   };
-  // The ground is opaque and full of detail, and may have one texel painted over.
+  // The ground is full of detail and lets a little of the background through, and may have one texel painted over.
   const auto paint = [](Graphics& graphics, bool repainted) {
     Art art{graphics.CreateTexture({8, 8}), RedFadingOut(graphics)};
     Bitmap ground{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
@@ -130,7 +130,7 @@ TEST(Graphics, RedrawingOverAKeptBackdropGivesTheWholePicture) {
                         {1, true, kBlue},  {0.98f, true, kBlue},  {1, true, kWhite},     {1.02f, true, kWhite}};
   const auto scene = [](const Art& art, const Step& step) -> DrawList {
     return {step.background,
-            {{art.ground.get(), kWhole, {{100, 0}, {0, 80}, {0, 0}}, kWhite, kNoClip},
+            {{art.ground.get(), kWhole, {{100, 0}, {0, 80}, {0, 0}}, {1, 1, 1, 0.9f}, kNoClip},
              {art.ground.get(), {{0.2f, 0.1f}, {0.9f, 0.7f}}, {{60, 0}, {0, 50}, {20, 10}}, {1, 1, 1, 0.6f}, kNoClip},
              {nullptr, kWhole, {{45, 0}, {0, 40}, {15, 20}}, {0.2f, 0.5f, 0.1f, 0.5f}, kNoClip},
              {art.animal.get(), kWhole, {{40 * step.breath, 0}, {0, 30 * step.breath}, {30, 25}}, kWhite, kNoClip},
