@@ -593,7 +593,11 @@ void SoftwareTexture::FindColumns() const {
     int first = 0, end = size_.width;
     while (first < end && row[first] == 0) ++first;
     while (end > first && row[end - 1] == 0) --end;
-    columns_[y] = first < end ? Columns{first, end} : Columns{size_.width, 0};
+    const auto pack = [](Columns columns) {
+      static_assert(kMaxPixelSide <= std::numeric_limits<std::uint16_t>::max());
+      return PackedColumns{static_cast<std::uint16_t>(columns.first), static_cast<std::uint16_t>(columns.end)};
+    };
+    columns_[y] = pack(first < end ? Columns{first, end} : Columns{size_.width, 0});
     Columns longest{size_.width, 0};
     for (int x = first; x < end;) {
       const int start = x;
@@ -601,7 +605,7 @@ void SoftwareTexture::FindColumns() const {
       if (x - start > longest.end - longest.first) longest = {start, x};
       while (x < end && row[x] >> 24 != 255) ++x;
     }
-    opaque_[y] = longest;
+    opaque_[y] = pack(longest);
   }
   columnsRevision_ = revision_;
 }

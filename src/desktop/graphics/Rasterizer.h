@@ -44,17 +44,22 @@ class SoftwareTexture final : public Texture {
   };
   // Brings the rows' columns up to date after a change, which must happen on one thread at a time.
   void FindColumns() const;
-  Columns ColumnsOf(int row) const { return columns_[row]; }
+  Columns ColumnsOf(int row) const { return {columns_[row].first, columns_[row].end}; }
   // In each row, the longest run of opaque texels; brought up to date with the columns.
-  Columns OpaqueOf(int row) const { return opaque_[row]; }
+  Columns OpaqueOf(int row) const { return {opaque_[row].first, opaque_[row].end}; }
 
  private:
   PixelSize size_;
   std::vector<Pixel> pixels_;
   std::uint64_t& revisions_;
   std::uint64_t revision_;
-  mutable std::vector<Columns> columns_;
-  mutable std::vector<Columns> opaque_;
+  // Held in 16 bits, as no texture is wider: every texture keeps two for each row.
+  struct PackedColumns {
+    std::uint16_t first;
+    std::uint16_t end;
+  };
+  mutable std::vector<PackedColumns> columns_;
+  mutable std::vector<PackedColumns> opaque_;
   mutable std::uint64_t columnsRevision_ = 0;
 };
 
