@@ -197,12 +197,25 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     drawnInFrame_.assign(tiles, 0);
   }
   ChooseCanvas();
+  quadHashes_.resize(frame.quads.size());
+  for (std::size_t i = 0; i < frame.quads.size(); ++i) quadHashes_[i] = HashOf(frame.quads[i]);
   std::vector<RasterQuad> quads;
   std::vector<PixelBox> bounds;
   quads.reserve(frame.quads.size());
   bounds.reserve(frame.quads.size());
-  for (const Quad& quad : frame.quads) {
-    bounds.push_back(quads.emplace_back(quad).Bounds().Intersection({0, 0, size_.width, size_.height}));
+  // A quad the same as one of the last frame's, by its hash, is drawn as that one was. Most come in the same order,
+  // so each is looked for where the last one found left off, and a few places on, past those that went.
+  constexpr std::size_t kLookAhead = 4;
+  for (std::size_t i = 0, next = 0; i < frame.quads.size(); ++i) {
+    std::size_t found = next;
+    while (found < std::min(next + kLookAhead, rasterHashes_.size()) && rasterHashes_[found] != quadHashes_[i]) ++found;
+    if (found < std::min(next + kLookAhead, rasterHashes_.size())) {
+      quads.push_back(rasters_[found]);
+      next = found + 1;
+    } else {
+      quads.emplace_back(frame.quads[i]);
+    }
+    bounds.push_back(quads.back().Bounds().Intersection({0, 0, size_.width, size_.height}));
   }
 
   const Pixel background = ToPixel(frame.background.WithAlpha(1));
@@ -300,6 +313,9 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     if (!workers_) workers_ = std::make_unique<WorkerThreads>(helpers);
     workers_->Run(units.size(), draw);
   }
+
+  rasters_ = std::move(quads);
+  rasterHashes_ = quadHashes_;
 
   std::vector<PixelBox> areas;
   for (const PixelBox& box : damage) {
@@ -427,14 +443,12 @@ void SoftwareGraphics::DrawTile(const TilePlan& plan, const std::vector<std::uin
 
 std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std::vector<RasterQuad>& quads,
                                                const std::vector<PixelBox>& bounds) {
-  quadHashes_.assign(bounds.size(), 0);
   quadsChanged_.assign(bounds.size(), 1);
   std::vector<DrawnQuad> drawn;
   // Where each of `drawn` stands among the frame's quads.
   std::vector<std::uint32_t> places;
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     if (bounds[i].IsEmpty()) continue;
-    quadHashes_[i] = HashOf(frame.quads[i]);
     drawn.push_back({quadHashes_[i], bounds[i]});
     places.push_back(static_cast<std::uint32_t>(i));
   }

@@ -92,6 +92,9 @@ class SoftwareGraphics final : public DesktopGraphics {
   std::uint64_t textureRevisions_ = 0;
   // This frame's, by the quad's place in it.
   std::vector<std::uint64_t> quadHashes_;
+  // The last frame's quads as they were drawn, with their hashes.
+  std::vector<RasterQuad> rasters_;
+  std::vector<std::uint64_t> rasterHashes_;
   std::vector<char> quadsChanged_;
   // A quad that stayed and hides what lies below it, with where it stands in this frame's quads and in the last's, and
   // its box within a tile.
