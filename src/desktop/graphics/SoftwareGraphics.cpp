@@ -614,9 +614,9 @@ PixelBox SoftwareGraphics::Uncovered(int tile, PixelBox part, bool now, std::uin
     }
     if (count == 0) return {};
   }
-  PixelBox left = pieces[0];
-  for (int k = 1; k < count; ++k) left = Bounding(left, pieces[k]);
-  return left;
+  PixelBox rest = pieces[0];
+  for (int k = 1; k < count; ++k) rest = Bounding(rest, pieces[k]);
+  return rest;
 }
 
 }  // namespace fm
