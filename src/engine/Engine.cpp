@@ -21,6 +21,13 @@ namespace {
 
 Engine* running = nullptr;
 
+// Once the pictures' rasters hold more pixels than the screen has, those that have gone undrawn longest are let go
+// of, and read back from where the platform keeps them when they are next drawn: the zones scrolled past, a page that
+// was closed. None drawn in the last ten frames goes, so that what is shown, even flickering, is never read again
+// frame after frame. The pictures of one screen of the park hold about 1.3 screens of pixels.
+constexpr std::int64_t kHeldScreens = 1;
+constexpr std::int64_t kUndrawnFrames = 10;
+
 struct Message {
   std::string nodeName;
   std::string receiver;
@@ -159,6 +166,11 @@ const DrawList& Engine::BuildDrawList() {
   list.quads.clear();
   Painter painter(list, parts_->glyphs, screen_);
   parts_->scene.Draw(painter);
+  // Before the new pictures are read in, so that the room of those they replace can take them.
+  if (Sprite::HasPendingRasters() && platform_.graphics->KeepsRasters()) {
+    const PixelSize output = platform_.graphics->OutputSize();
+    parts_->resources->LetGoOfRasters(kHeldScreens * output.width * output.height, frameCount_ - kUndrawnFrames);
+  }
   Sprite::FinishRasters();
   return list;
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/core/Files.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Node.h"
 #include "support/TestEngine.h"
 
 namespace fm {
@@ -41,6 +46,112 @@ TEST(Sprite, TakesItsSizeFromTheRootOfAnSvg) {
     EXPECT_EQ(sprite->Slices(), slices);
   }
   EXPECT_FALSE(Sprite::Load("missing", folder.Path() + "/missing.svg"));
+}
+
+// Keeps every picture that it rasterises, and counts how often each is read back.
+class KeepingGraphics final : public Graphics {
+ public:
+  PixelSize OutputSize() const override { return {750, 1334}; }
+  std::unique_ptr<Texture> CreateTexture(PixelSize) override { return std::make_unique<Blank>(); }
+  void Present(const DrawList&) override {}
+  Bitmap Capture(const DrawList&) override { return {}; }
+  std::optional<Bitmap> Decode(const std::string& file, float) override {
+    ++rasterised[Stem(file)];
+    return Bitmap{1, 1, {0, 0, 0, 255}};
+  }
+  bool FillKept(const std::string& file, float, PixelSize, Texture&) override {
+    const bool kept = rasterised.contains(Stem(file));
+    if (kept) ++readBack[Stem(file)];
+    return kept;
+  }
+  bool KeepsRasters() const override { return true; }
+  std::string EncodePng(const Bitmap&) override { return ""; }
+
+  std::map<std::string, int> rasterised;
+  std::map<std::string, int> readBack;
+
+ private:
+  struct Blank final : Texture {
+    void Update(int, int, const Bitmap&) override {}
+  };
+  static std::string Stem(const std::string& file) {
+    const std::size_t name = file.rfind('/') + 1;
+    return file.substr(name, file.rfind('.') - name);
+  }
+};
+
+class HeldRasters : public testing::Test {
+ protected:
+  std::shared_ptr<KeepingGraphics> graphics = std::make_shared<KeepingGraphics>();
+  TestEngine engine{[this](Platform& platform) { platform.graphics = graphics; }};
+};
+
+TEST_F(HeldRasters, GoLongestUndrawnFirstAndNeverWhenDrawnLately) {
+  const TempFolder folder;
+  Resources resources(folder.Path());
+  for (const char* name : {"a", "b", "c"}) {
+    Files::Write(folder.Path() + "/" + name + ".svg", R"(<svg width="10" height="10"></svg>)");
+  }
+  const auto draw = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names) resources.Load<Sprite>(name)->TextureAt(1);
+    Sprite::FinishRasters();
+  };
+  const auto held = [&] {
+    std::vector<Sprite::RasterUse> uses;
+    for (const char* name : {"a", "b", "c"}) resources.Load<Sprite>(name)->ListRasters(uses);
+    std::int64_t pixels = 0;
+    for (const Sprite::RasterUse& use : uses) pixels += use.pixels;
+    return pixels;
+  };
+  // A frame each, a first.
+  for (const char* name : {"a", "b", "c"}) {
+    draw({name});
+    engine.Frames();
+  }
+
+  const std::int64_t now = engine->FrameCount();
+  resources.LetGoOfRasters(300, now);
+  EXPECT_EQ(held(), 300) << "within the bound";
+  resources.LetGoOfRasters(250, now);
+  EXPECT_EQ(held(), 200);
+  draw({"a", "b", "c"});
+  EXPECT_EQ(graphics->readBack, (std::map<std::string, int>{{"a", 1}}));
+  EXPECT_EQ(graphics->rasterised, (std::map<std::string, int>{{"a", 1}, {"b", 1}, {"c", 1}}));
+
+  // However far over the bound, what was drawn from `keptFrom` on stays.
+  engine.Frames();
+  draw({"c"});
+  resources.LetGoOfRasters(0, engine->FrameCount());
+  EXPECT_EQ(held(), 100);
+}
+
+// Each picture fills the screen, so that two of them hold more than the engine keeps.
+TEST_F(HeldRasters, WhatStaysInViewIsNeverReadAgain) {
+  Node& root = Template::Parse(R"(<canvas><image name="a" sprite="ui/circle" anchor="fill"/>
+    <image name="b" sprite="ui/rays" anchor="fill"/><image name="c" sprite="ui/sparkle" anchor="fill"/>
+    <image name="d" sprite="ui/shadow" anchor="fill" active="false"/></canvas>)",
+                               "test.xml", engine->GetResources())
+                   ->Instantiate(nullptr);
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      engine.Frames();
+      engine->BuildDrawList();
+    }
+  };
+  frames(60);
+  EXPECT_TRUE(graphics->readBack.empty());
+
+  // Undrawn for a second, a is let go of when d comes, and read back when it shows again.
+  root.Find("a")->SetActive(false);
+  frames(60);
+  root.Find("d")->SetActive(true);
+  frames(60);
+  EXPECT_TRUE(graphics->readBack.empty());
+  root.Find("a")->SetActive(true);
+  frames(60);
+  EXPECT_EQ(graphics->readBack, (std::map<std::string, int>{{"circle", 1}}));
+  EXPECT_EQ(graphics->rasterised,
+            (std::map<std::string, int>{{"circle", 1}, {"rays", 1}, {"shadow", 1}, {"sparkle", 1}}));
 }
 
 }  // namespace

@@ -74,10 +74,10 @@ std::optional<Bitmap> DesktopGraphics::Decode(const std::string& file, float sca
   return bitmap;
 }
 
-std::optional<Bitmap> DesktopGraphics::DecodeKept(const std::string& file, float scale) {
-  if (!rasterCache_ || !file.ends_with(".svg")) return std::nullopt;
+bool DesktopGraphics::FillKept(const std::string& file, float scale, PixelSize size, Texture& texture) {
+  if (!rasterCache_ || !file.ends_with(".svg")) return false;
   const std::optional<std::string> content = Files::Read(file);
-  return content ? rasterCache_->Find(RasterCache::KeyOf(*content, scale)) : std::nullopt;
+  return content && rasterCache_->Fill(RasterCache::KeyOf(*content, scale), size, texture);
 }
 
 std::string DesktopGraphics::EncodePng(const Bitmap& bitmap) {

@@ -19,7 +19,8 @@ class DesktopGraphics : public Graphics {
  public:
   // May be called from several threads at once.
   std::optional<Bitmap> Decode(const std::string& file, float scale) final;
-  std::optional<Bitmap> DecodeKept(const std::string& file, float scale) final;
+  bool FillKept(const std::string& file, float scale, PixelSize size, Texture& texture) final;
+  bool KeepsRasters() const final { return rasterCache_ && rasterCache_->Keeps(); }
   std::string EncodePng(const Bitmap& bitmap) final;
   // The window has lost what was shown in it.
   virtual void Invalidate() {}

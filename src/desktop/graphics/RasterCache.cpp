@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -41,19 +42,47 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
   return hash ^ hash >> 32;
 }
 
-// Eight bytes at a time: the pixels of a large picture are hashed on every read.
-std::uint64_t HashBytes(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  std::uint64_t hash = Mix(0x9e3779b97f4a7c15, size);
-  std::size_t at = 0;
-  for (; at + 8 <= size; at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + at, 8);
-    hash = Mix(hash, word);
+// Eight bytes at a time: the pixels of a large picture are hashed on every read. Fed in parts of any length, it gives
+// what one pass over all of them would.
+class ByteHash {
+ public:
+  explicit ByteHash(std::size_t size) : hash_(Mix(0x9e3779b97f4a7c15, size)) {}
+
+  void Add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    // A word that the part before began is finished first.
+    for (; pending_ > 0 && size > 0; --size) {
+      word_[pending_++] = *bytes++;
+      if (pending_ == 8) Take(word_);
+    }
+    for (; size >= 8; bytes += 8, size -= 8) Take(bytes);
+    std::memcpy(word_ + pending_, bytes, size);
+    pending_ += size;
   }
-  std::uint64_t rest = 0;
-  std::memcpy(&rest, bytes + at, size - at);
-  return Mix(hash, rest);
+
+  std::uint64_t Value() const {
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, word_, pending_);
+    return Mix(hash_, rest);
+  }
+
+ private:
+  void Take(const unsigned char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    hash_ = Mix(hash_, word);
+    pending_ = 0;
+  }
+
+  std::uint64_t hash_;
+  unsigned char word_[8] = {};
+  std::size_t pending_ = 0;
+};
+
+std::uint64_t HashBytes(const void* data, std::size_t size) {
+  ByteHash hash(size);
+  hash.Add(data, size);
+  return hash.Value();
 }
 
 bool ReadAll(int descriptor, void* data, std::size_t size) {
@@ -133,26 +162,47 @@ std::string RasterCache::PathOf(const Key& key) const {
   return folder_ + "/" + hex + kExtension;
 }
 
-std::optional<Bitmap> RasterCache::Find(const Key& key) const {
-  if (folder_.empty()) return std::nullopt;
+bool RasterCache::Read(const Key& key, std::optional<PixelSize> size, std::size_t bandBytes,
+                       const std::function<void(int, Bitmap&)>& take) const {
+  if (folder_.empty()) return false;
   const Descriptor file(open(PathOf(key).c_str(), O_RDONLY | O_CLOEXEC));
   Header header;
-  if (file.Get() < 0 || !ReadAll(file.Get(), &header, sizeof header)) return std::nullopt;
-  const PixelSize size{header.width, header.height};
+  if (file.Get() < 0 || !ReadAll(file.Get(), &header, sizeof header)) return false;
+  const PixelSize found{header.width, header.height};
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != Version() ||
       header.contentHash != key.contentHash || header.contentSize != key.contentSize ||
-      header.scaleBits != std::bit_cast<std::uint32_t>(key.scale) || !IsSupported(size)) {
-    return std::nullopt;
+      header.scaleBits != std::bit_cast<std::uint32_t>(key.scale) || !IsSupported(found) || (size && *size != found)) {
+    return false;
   }
-  Bitmap bitmap{size.width, size.height, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+  const std::size_t rowBytes = std::size_t{4} * found.width;
+  const int bandRows = static_cast<int>(std::clamp<std::size_t>(bandBytes / rowBytes, 1, found.height));
+  ByteHash hash(rowBytes * found.height);
+  Bitmap band{found.width, bandRows, std::vector<std::uint8_t>(rowBytes * bandRows)};
+  for (int row = 0; row < found.height; row += band.height) {
+    band.height = std::min(bandRows, found.height - row);
+    band.pixels.resize(rowBytes * band.height);
+    if (!ReadAll(file.Get(), band.pixels.data(), band.pixels.size())) return false;
+    hash.Add(band.pixels.data(), band.pixels.size());
+    take(row, band);
+  }
   std::uint64_t checksum = 0;
   char beyond;
-  if (!ReadAll(file.Get(), bitmap.pixels.data(), bitmap.pixels.size()) ||
-      !ReadAll(file.Get(), &checksum, sizeof checksum) || ::read(file.Get(), &beyond, 1) != 0 ||
-      checksum != HashBytes(bitmap.pixels.data(), bitmap.pixels.size())) {
-    return std::nullopt;
-  }
-  return bitmap;
+  return ReadAll(file.Get(), &checksum, sizeof checksum) && ::read(file.Get(), &beyond, 1) == 0 &&
+         checksum == hash.Value();
+}
+
+std::optional<Bitmap> RasterCache::Find(const Key& key) const {
+  std::optional<Bitmap> bitmap;
+  const bool sound = Read(key, std::nullopt, std::numeric_limits<std::size_t>::max(),
+                          [&](int, Bitmap& whole) { bitmap = std::move(whole); });
+  return sound ? bitmap : std::nullopt;
+}
+
+bool RasterCache::Fill(const Key& key, PixelSize size, Texture& texture) const {
+  // Well below the size from which a block gets a mapping of its own, so that the band is carved from the heap and
+  // its room used again by the next.
+  constexpr std::size_t kBandBytes = 32 << 10;
+  return Read(key, size, kBandBytes, [&](int row, Bitmap& band) { texture.Update(0, row, band); });
 }
 
 void RasterCache::Store(const Key& key, const Bitmap& bitmap) {

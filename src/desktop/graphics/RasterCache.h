@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,12 +36,22 @@ class RasterCache {
   };
   static Key KeyOf(std::string_view content, float scale);
 
-  // Both may be called from several threads at once.
+  // Whether entries are kept at all: not when no folder is known.
+  bool Keeps() const { return !folder_.empty(); }
+
+  // All three may be called from several threads at once.
   std::optional<Bitmap> Find(const Key& key) const;
+  // Writes the entry's pixels into the texture a band of rows at a time, so that no copy of the whole picture is
+  // held. False when there is no sound entry of that size; what was written before a fault showed stays.
+  bool Fill(const Key& key, PixelSize size, Texture& texture) const;
   void Store(const Key& key, const Bitmap& bitmap);
 
  private:
   std::string PathOf(const Key& key) const;
+  // Hands the entry's pixels to `take` in bands of at most `bandBytes`, each with the row that it starts at, and
+  // answers whether the entry was sound. `size`, when given, is the only one accepted.
+  bool Read(const Key& key, std::optional<PixelSize> size, std::size_t bandBytes,
+            const std::function<void(int, Bitmap&)>& take) const;
   // Removes the oldest entries until `incoming` more bytes fit within the bound. False when they never could.
   bool MakeRoom(std::uint64_t incoming);
 

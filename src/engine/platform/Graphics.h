@@ -74,8 +74,13 @@ class Graphics {
   // An SVG is rasterised at `scale` times its own size, stretched to RasterSize; a PNG or JPEG comes as it is. May be
   // called from several threads at once.
   virtual std::optional<Bitmap> Decode(const std::string& file, float scale) = 0;
-  // The same, but only when it comes at little cost from pictures rasterised before; none otherwise.
-  virtual std::optional<Bitmap> DecodeKept(const std::string& /*file*/, float /*scale*/) { return std::nullopt; }
+  // The same straight into a texture of `size`, but only when it comes at little cost from pictures rasterised before.
+  // False otherwise; the texture may then hold part of the picture.
+  virtual bool FillKept(const std::string& /*file*/, float /*scale*/, PixelSize /*size*/, Texture& /*texture*/) {
+    return false;
+  }
+  // Whether what Decode rasterises is kept, so that FillKept gives it back later.
+  virtual bool KeepsRasters() const { return false; }
   // 24-bit RGB.
   virtual std::string EncodePng(const Bitmap& bitmap) = 0;
 };

@@ -1,5 +1,8 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/platform/AudioDevice.h"
@@ -155,6 +158,24 @@ void Resources::BeginFrame() {
 
 void Resources::DropRasters() {
   for (const auto& [path, sprite] : sprites_) sprite->DropRasters();
+}
+
+void Resources::LetGoOfRasters(std::int64_t mostPixels, std::int64_t keptFrom) {
+  std::vector<Sprite::RasterUse> uses;
+  for (const auto& [path, sprite] : sprites_) sprite->ListRasters(uses);
+  std::int64_t held = 0;
+  for (const Sprite::RasterUse& use : uses) held += use.pixels;
+  if (held <= mostPixels) return;
+  std::ranges::sort(uses, {}, &Sprite::RasterUse::drawnIn);
+  // Those drawn in the same frame go together.
+  std::int64_t before = std::numeric_limits<std::int64_t>::min();
+  for (const Sprite::RasterUse& use : uses) {
+    if (held <= mostPixels || use.drawnIn >= keptFrom) break;
+    held -= use.pixels;
+    before = use.drawnIn + 1;
+  }
+  if (before == std::numeric_limits<std::int64_t>::min()) return;
+  for (const auto& [path, sprite] : sprites_) sprite->DropRastersDrawnBefore(before);
 }
 
 }  // namespace fm

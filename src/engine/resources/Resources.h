@@ -73,6 +73,9 @@ class Resources : public std::enable_shared_from_this<Resources> {
 
   void BeginFrame();
   void DropRasters();
+  // While the vector pictures' rasters hold more than `mostPixels`, frees those that have gone undrawn longest, but
+  // none that a frame from `keptFrom` on has drawn. They are made again when they are next drawn.
+  void LetGoOfRasters(std::int64_t mostPixels, std::int64_t keptFrom);
 
  private:
   template <class T>

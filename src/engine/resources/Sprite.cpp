@@ -32,6 +32,7 @@ struct PendingRasters {
   struct Job {
     std::string file;
     float scale;
+    PixelSize size;
     std::shared_ptr<Texture> texture;
     std::optional<Bitmap> bitmap;
   };
@@ -116,29 +117,29 @@ const Texture* Sprite::TextureAt(float scale) {
   constexpr float kLargestSide = 4096;
   const float side = std::max(size_.x, size_.y);
   scale = std::clamp(scale, 4 / side, kLargestSide / side);
+  const std::int64_t frame = Engine::Get().FrameCount();
   // A slightly larger raster serves as well, which keeps their number small.
-  for (const Raster& raster : rasters_) {
-    if (raster.scale >= scale * 0.99f && raster.scale <= scale * 1.12f) return raster.texture.get();
+  for (Raster& raster : rasters_) {
+    if (raster.scale >= scale * 0.99f && raster.scale <= scale * 1.12f) {
+      raster.drawnIn = frame;
+      return raster.texture.get();
+    }
   }
-  std::shared_ptr<Texture> texture = GetGraphics().CreateTexture(RasterSize(size_, scale));
+  const PixelSize size = RasterSize(size_, scale);
+  std::shared_ptr<Texture> texture = GetGraphics().CreateTexture(size);
   if (!texture) WriteLog(LogLevel::Error, "Cannot draw " + file_);
-  if (texture) RunLocal<PendingRasters>().jobs.push_back({file_, scale, texture, std::nullopt});
-  rasters_.push_back({scale, std::move(texture)});
+  if (texture) RunLocal<PendingRasters>().jobs.push_back({file_, scale, size, texture, std::nullopt});
+  rasters_.push_back({scale, std::move(texture), size, frame});
   return rasters_.back().texture.get();
 }
 
 void Sprite::FinishRasters() {
   Graphics& graphics = GetGraphics();
-  // What was rasterised before is read back here, one at a time, so that no more than one is held in memory. Only what
+  // What was rasterised before is read back here, straight into its texture, so that no copy of it is held. Only what
   // must be rasterised is shared out among threads.
   std::vector<PendingRasters::Job> jobs;
   for (PendingRasters::Job& job : std::exchange(RunLocal<PendingRasters>().jobs, {})) {
-    job.bitmap = graphics.DecodeKept(job.file, job.scale);
-    if (job.bitmap) {
-      Fill(job);
-    } else {
-      jobs.push_back(std::move(job));
-    }
+    if (!graphics.FillKept(job.file, job.scale, job.size, *job.texture)) jobs.push_back(std::move(job));
   }
   if (jobs.empty()) return;
   if (jobs.size() == 1) {
@@ -177,8 +178,24 @@ void Sprite::FinishRasters() {
   }
 }
 
+bool Sprite::HasPendingRasters() {
+  return !RunLocal<PendingRasters>().jobs.empty();
+}
+
 void Sprite::DropRasters() {
   if (IsVector()) rasters_.clear();
+}
+
+void Sprite::ListRasters(std::vector<RasterUse>& uses) const {
+  if (!IsVector()) return;
+  for (const Raster& raster : rasters_) {
+    if (raster.texture) uses.push_back({raster.drawnIn, std::int64_t{raster.size.width} * raster.size.height});
+  }
+}
+
+void Sprite::DropRastersDrawnBefore(std::int64_t frame) {
+  if (!IsVector()) return;
+  std::erase_if(rasters_, [frame](const Raster& raster) { return raster.texture && raster.drawnIn < frame; });
 }
 
 }  // namespace fm

@@ -33,14 +33,27 @@ class Sprite {
   // Rasterises, on several threads where there are several, the pictures that TextureAt has asked for since the last
   // call. Before a frame that uses them is shown.
   static void FinishRasters();
+  // Whether TextureAt has asked for pictures that FinishRasters has yet to make.
+  static bool HasPendingRasters();
   // Frees what has been rasterised; it is made again when it is next drawn.
   void DropRasters();
+
+  // A vector picture's raster, for choosing which to let go of: the frame that last asked for it, and its pixels.
+  struct RasterUse {
+    std::int64_t drawnIn;
+    std::int64_t pixels;
+  };
+  void ListRasters(std::vector<RasterUse>& uses) const;
+  // Frees the rasters that no frame from `frame` on has asked for.
+  void DropRastersDrawnBefore(std::int64_t frame);
 
  private:
   struct Raster {
     float scale = 0;
     // Shared with a rasterising that has not finished yet.
     std::shared_ptr<Texture> texture;
+    PixelSize size;
+    std::int64_t drawnIn = 0;
   };
 
   bool IsVector() const { return file_.ends_with(".svg"); }

@@ -5,6 +5,7 @@
 #include "desktop/graphics/RasterCache.h"
 #include "desktop/graphics/SoftwareGraphics.h"
 #include "engine/core/Files.h"
+#include "engine/resources/Sprite.h"
 #include "support/TestEngine.h"
 
 namespace fm {
@@ -36,6 +37,11 @@ class RasterCacheTest : public testing::Test {
   std::string CacheFolder() const { return folder_.Path() + "/cache"; }
 
   Bitmap Draw(float scale = 1) { return cached_.Decode(Picture(), scale).value(); }
+  // Into a texture of `size`, which `filled_` then holds.
+  bool Fill(float scale, PixelSize size) {
+    filled_ = std::make_unique<SoftwareTexture>(size, revisions_);
+    return RasterCache(CacheFolder()).Fill(RasterCache::KeyOf(Files::Read(Picture()).value(), scale), size, *filled_);
+  }
   Bitmap DrawUncached(float scale = 1) { return plain_.Decode(Picture(), scale).value(); }
   fs::path OnlyEntry() const {
     const std::vector<fs::path> entries = Entries(CacheFolder());
@@ -51,6 +57,8 @@ class RasterCacheTest : public testing::Test {
   TempFolder folder_;
   SoftwareGraphics cached_{PixelSize{10, 10}};
   SoftwareGraphics plain_{PixelSize{10, 10}};
+  std::uint64_t revisions_ = 0;
+  std::unique_ptr<SoftwareTexture> filled_;
 };
 
 TEST_F(RasterCacheTest, AKeptPictureComesBackAsItWasDrawn) {
@@ -65,6 +73,48 @@ TEST_F(RasterCacheTest, AKeptPictureComesBackAsItWasDrawn) {
   EXPECT_EQ(kept->height, drawn.height);
   EXPECT_EQ(kept->pixels, drawn.pixels);
   EXPECT_EQ(Draw(1.5f).pixels, DrawUncached(1.5f).pixels);
+}
+
+TEST_F(RasterCacheTest, FillsATextureBandByBandWithThePixelsDrawn) {
+  // 1501 × 751 pixels: bands of five rows, each of an odd number of four-byte words, and a shorter last one.
+  Files::Write(Picture(),
+               R"svg(<svg width="20" height="10"><defs><linearGradient id="g"><stop offset="0" stop-color="#f00"/>
+    <stop offset="1" stop-color="#00f" stop-opacity="0.5"/></linearGradient></defs>
+    <rect width="20" height="10" fill="url(#g)"/><circle cx="10" cy="5" r="4" fill="#0f0"/></svg>)svg");
+  constexpr float kScale = 75.05f;
+  const Bitmap drawn = DrawUncached(kScale);
+  const PixelSize size{drawn.width, drawn.height};
+  ASSERT_EQ(size, (PixelSize{1501, 751}));
+  EXPECT_FALSE(Fill(kScale, size)) << "nothing kept yet";
+  Draw(kScale);
+  ASSERT_TRUE(Fill(kScale, size));
+  SoftwareTexture expected(size, revisions_);
+  expected.Update(0, 0, drawn);
+  const std::size_t count = std::size_t{1501} * 751;
+  EXPECT_TRUE(std::equal(filled_->Pixels(), filled_->Pixels() + count, expected.Pixels()));
+  EXPECT_FALSE(Fill(kScale, {1501, 750})) << "another size";
+}
+
+TEST_F(RasterCacheTest, APictureLetGoOfIsReadBackAsItWasDrawn) {
+  auto graphics = std::make_shared<SoftwareGraphics>(PixelSize{40, 20});
+  graphics->UseRasterCache(std::make_shared<RasterCache>(CacheFolder()));
+  const TestEngine engine([&](Platform& platform) { platform.graphics = graphics; });
+  Files::Write(Picture(), R"(<svg width="20" height="10"><circle cx="10" cy="5" r="5" fill="#3080ff"/></svg>)");
+  const SpritePtr sprite = Sprite::Load("square", Picture());
+  const auto shoot = [&] {
+    const Texture* texture = sprite->TextureAt(2);
+    Sprite::FinishRasters();
+    return graphics
+        ->Capture({kBlack, {{texture, {{0, 0}, {1, 1}}, {{40, 0}, {0, 20}, {0, 0}}, kWhite, {{0, 0}, {40, 20}}}}})
+        .pixels;
+  };
+  const std::vector<std::uint8_t> first = shoot();
+  // Rasterised again, the picture would replace the entry.
+  const auto written = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(OnlyEntry(), written);
+  sprite->DropRastersDrawnBefore(engine->FrameCount() + 1);
+  EXPECT_EQ(shoot(), first);
+  EXPECT_EQ(fs::last_write_time(OnlyEntry()), written);
 }
 
 TEST_F(RasterCacheTest, AChangedPictureOrScaleNeverMatchesAnOldEntry) {
@@ -102,6 +152,7 @@ TEST_F(RasterCacheTest, ADamagedEntryIsDrawnAgainAndReplaced) {
     const std::string sound = content;
     damage(content);
     Files::Write(entry, content);
+    EXPECT_FALSE(Fill(1, {expected.width, expected.height}));
     EXPECT_EQ(Draw().pixels, expected.pixels);
     EXPECT_EQ(Files::Read(OnlyEntry()).value(), sound);
   }
