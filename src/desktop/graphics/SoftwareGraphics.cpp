@@ -306,7 +306,8 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   // About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is
   // drawn in time on this thread, and sharing it out would only add the cost of waking the others.
   constexpr std::int64_t kPixelsForThreads = std::int64_t{256} * 1024;
-  const int helpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  // Counted once: the C library reads a file each time it is asked.
+  static const int helpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
   if (pixels < kPixelsForThreads || helpers < 1 || units.size() < 2) {
     for (std::size_t index = 0; index < units.size(); ++index) draw(index);
   } else {
