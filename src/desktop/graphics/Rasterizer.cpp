@@ -517,7 +517,7 @@ FM_WIDE void Pairs(const Pixel* row, const std::int64_t (&x)[8], __m256i& left, 
 
 }  // namespace eight
 
-// DrawSpan<true>, eight pixels at a time where they all fall inside the texture.
+// DrawSpan<true>, eight pixels at a time, and the last few four at a time.
 [[gnu::target("avx2")]] void DrawLevelSpanWide(const SoftwareTexture& texture, TexelPoint at, TexelPoint step,
                                                Pixel tint, Pixel* pixel, Pixel* end) {
   Span<true> span(texture, at, step, tint);

@@ -1,6 +1,6 @@
-// Drawing without a graphics card, into a window or into memory alone. Only where quads differ from the frame before
-// is drawn again, within tiles of the screen, and from a kept backdrop where only the upper quads keep changing; when
-// much has changed, on several threads.
+// Drawing without a graphics card, into a window or into memory alone. Only where quads differ from the frame before,
+// and no opaque quad that stayed hides them, is drawn again, within tiles of the screen, and from a kept backdrop where
+// only the upper quads keep changing; when much has changed, on several threads.
 #pragma once
 
 #include <atomic>
