@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -244,8 +246,25 @@ class Span {
         tint_(tint),
         beforeLast_(std::int64_t{width_ - 1} << kFractionBits),
         aboveLast_(std::int64_t{height_ - 1} << kFractionBits),
-        upper_(texels_ + std::ptrdiff_t{rows_.first} * width_),
-        lower_(texels_ + std::ptrdiff_t{rows_.second} * width_) {}
+        upper_(texels_ ? texels_ + std::ptrdiff_t{rows_.first} * width_ : nullptr),
+        lower_(texels_ ? texels_ + std::ptrdiff_t{rows_.second} * width_ : nullptr) {}
+
+  // A level span's two rows, from a compact texture: only the texels that [pixel, end) filter from, with the one
+  // beside each, as drawing four or eight at a time reads them in pairs. The pixels past the end that the last group
+  // computes, and drops, may read other texels of the rows, which are there but old.
+  [[gnu::always_inline]] void TakeRows(const Pixel* pixel, const Pixel* end) {
+    static_assert(kLevel);
+    if (texels_) return;
+    const std::int64_t count = end - pixel;
+    const auto column = [&](std::int64_t x) { return static_cast<int>(ClampX(x) >> kFractionBits); };
+    const int a = column(at_.x), b = column(at_.x + (count - 1) * step_.x);
+    const int first = std::min(a, b), past = std::max(a, b) + 2;
+    thread_local std::vector<Pixel> rows;
+    const std::size_t stride = static_cast<std::size_t>(width_) + 1;
+    if (rows.size() < 2 * stride) rows.resize(2 * stride);
+    upper_ = texture_.Row(rows_.first, first, past, rows.data());
+    lower_ = rows_.second == rows_.first ? upper_ : texture_.Row(rows_.second, first, past, rows.data() + stride);
+  }
 
   // Narrows a span to its pixels that may take a texel that is not clear, and answers whether any do. Sprites have
   // clear margins, and skipping the pixels there saves fetching them.
@@ -415,7 +434,9 @@ class Span {
 template <bool kLevel>
 void DrawSpan(const SoftwareTexture& texture, TexelPoint at, TexelPoint step, Pixel tint, Pixel* pixel, Pixel* end) {
   Span<kLevel> span(texture, at, step, tint);
-  if (span.SkipClearEnds(pixel, end)) span.Draw(pixel, end);
+  if (!span.SkipClearEnds(pixel, end)) return;
+  if constexpr (kLevel) span.TakeRows(pixel, end);
+  span.Draw(pixel, end);
 }
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -522,6 +543,7 @@ FM_WIDE void Pairs(const Pixel* row, const std::int64_t (&x)[8], __m256i& left, 
                                                Pixel tint, Pixel* pixel, Pixel* end) {
   Span<true> span(texture, at, step, tint);
   if (!span.SkipClearEnds(pixel, end)) return;
+  span.TakeRows(pixel, end);
   const __m256i down = _mm256_set1_epi16(static_cast<std::int16_t>(span.ShareDown()));
   for (; end - pixel >= 8; pixel += 8) {
     std::int64_t& at = span.At().x;
@@ -578,18 +600,28 @@ void FillSpan(Pixel color, Pixel* pixel, Pixel* end) {
 
 }  // namespace
 
-SoftwareTexture::SoftwareTexture(PixelSize size, std::uint64_t& revisions)
+SoftwareTexture::SoftwareTexture(PixelSize size, TextureLedger& ledger)
     : size_(size),
-      pixels_(static_cast<std::size_t>(size.width) * (size.height + 1) + 1),
-      revisions_(revisions),
-      revision_(++revisions) {}
+      ledger_(ledger),
+      revision_(++ledger.revisions),
+      pixels_(static_cast<std::size_t>(size.width) * (size.height + 1) + 1) {
+  ledger_.textures.push_back(this);
+}
+
+SoftwareTexture::~SoftwareTexture() {
+  std::vector<SoftwareTexture*>& textures = ledger_.textures;
+  const auto place = std::ranges::find(textures, this);
+  *place = textures.back();
+  textures.pop_back();
+}
 
 void SoftwareTexture::FindColumns() const {
   if (columnsRevision_ == revision_) return;
   columns_.resize(size_.height);
   opaque_.resize(size_.height);
+  std::vector<Pixel> scratch(pixels_.empty() ? size_.width + 1 : 0);
   for (int y = 0; y < size_.height; ++y) {
-    const Pixel* row = &pixels_[static_cast<std::size_t>(y) * size_.width];
+    const Pixel* row = Row(y, 0, size_.width, scratch.data());
     int first = 0, end = size_.width;
     while (first < end && row[first] == 0) ++first;
     while (end > first && row[end - 1] == 0) --end;
@@ -612,8 +644,111 @@ void SoftwareTexture::FindColumns() const {
 
 void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
   if (!FitsInto(size_, x, y, bitmap)) return;
+  Expand();
+  std::vector<std::uint8_t>().swap(narrow_);
+  std::vector<std::uint16_t>().swap(wide_);
+  std::vector<Pixel>().swap(palette_);
   WritePixels(bitmap, &pixels_[y * size_.width + x], size_.width);
-  revision_ = ++revisions_;
+  revision_ = ++ledger_.revisions;
+  // A picture comes whole, or in bands of whole rows from the top down.
+  const bool follows = x == 0 && bitmap.width == size_.width && (y == 0 || y == filledRows_);
+  filledRows_ = follows ? y + bitmap.height : -1;
+  if (filledRows_ == size_.height && Compact()) Release();
+}
+
+void SoftwareTexture::Expand() const {
+  if (IsFull()) return;
+  pixels_.assign(static_cast<std::size_t>(size_.width) * (size_.height + 1) + 1, 0);
+  const auto texels = static_cast<std::size_t>(Texels());
+  for (std::size_t i = 0; i < texels; ++i) pixels_[i] = Texel(i);
+}
+
+bool SoftwareTexture::Compact() const {
+  if (IsCompact()) return true;
+  if (!IsFull()) return false;
+  // Kept from the full form, which has them at hand.
+  FindColumns();
+  // The colours, by their index plus one, in a table of open addresses kept at most half full. Gathered first and
+  // looked up again after, so that no more than the compact form is ever held beside the full one.
+  int bits = 8;
+  std::vector<Pixel> keys(std::size_t{1} << bits);
+  std::vector<std::uint32_t> places(keys.size());
+  const auto slotOf = [&](Pixel color) {
+    std::size_t slot = (color * 0x9e3779b1u) >> (32 - bits);
+    while (places[slot] != 0 && keys[slot] != color) slot = (slot + 1) & (keys.size() - 1);
+    return slot;
+  };
+  constexpr std::size_t kMostColors = std::size_t{1} << 16;
+  const auto texels = static_cast<std::size_t>(Texels());
+  std::vector<Pixel> palette;
+  for (std::size_t i = 0; i < texels; ++i) {
+    // Most texels are the colour of the one before.
+    if (i > 0 && pixels_[i] == pixels_[i - 1]) continue;
+    const Pixel color = pixels_[i];
+    const std::size_t slot = slotOf(color);
+    if (places[slot] != 0) continue;
+    if (palette.size() == kMostColors) return false;
+    palette.push_back(color);
+    keys[slot] = color;
+    places[slot] = static_cast<std::uint32_t>(palette.size());
+    if (2 * palette.size() <= keys.size()) continue;
+    ++bits;
+    keys.assign(std::size_t{1} << bits, 0);
+    places.assign(keys.size(), 0);
+    for (std::size_t index = 0; index < palette.size(); ++index) {
+      const std::size_t free = slotOf(palette[index]);
+      keys[free] = palette[index];
+      places[free] = static_cast<std::uint32_t>(index + 1);
+    }
+  }
+  const auto fill = [&](auto& indices) {
+    using Index = typename std::remove_reference_t<decltype(indices)>::value_type;
+    indices.resize(texels);
+    for (std::size_t i = 0; i < texels; ++i) {
+      indices[i] =
+          i > 0 && pixels_[i] == pixels_[i - 1] ? indices[i - 1] : static_cast<Index>(places[slotOf(pixels_[i])] - 1);
+    }
+  };
+  if (palette.size() <= 256) {
+    fill(narrow_);
+  } else {
+    fill(wide_);
+  }
+  palette.shrink_to_fit();
+  palette_ = std::move(palette);
+  return true;
+}
+
+void SoftwareTexture::Release() const {
+  if (IsCompact()) std::vector<Pixel>().swap(pixels_);
+}
+
+const Pixel* SoftwareTexture::Row(int row, int first, int end, Pixel* scratch) const {
+  if (IsFull()) return pixels_.data() + std::ptrdiff_t{row} * size_.width;
+  const std::size_t start = static_cast<std::size_t>(row) * size_.width;
+  const int from = std::max(first, 0), to = std::min(end, size_.width);
+  const auto look = [&](const auto& indices) {
+    for (int x = from; x < to; ++x) scratch[x] = palette_[indices[start + x]];
+  };
+  if (wide_.empty()) {
+    look(narrow_);
+  } else {
+    look(wide_);
+  }
+  if (end > size_.width) scratch[size_.width] = 0;
+  return scratch;
+}
+
+std::int64_t SoftwareTexture::Bytes() const {
+  const auto bytes = [](const auto& held) { return static_cast<std::int64_t>(held.capacity() * sizeof(held[0])); };
+  return bytes(pixels_) + bytes(narrow_) + bytes(wide_) + bytes(palette_);
+}
+
+std::vector<Pixel> SoftwareTexture::Copy() const {
+  if (IsFull()) return {pixels_.begin(), pixels_.begin() + Texels()};
+  std::vector<Pixel> texels(static_cast<std::size_t>(Texels()));
+  for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = Texel(i);
+  return texels;
 }
 
 RasterQuad::RasterQuad(const Quad& quad)
@@ -630,11 +765,31 @@ RasterQuad::RasterQuad(const Quad& quad)
   extent_ = quad.source.Size() * texels;
   stepX_ = ToFixed(extent_.x * toUnit_.xAxis.x);
   stepY_ = ToFixed(extent_.y * toUnit_.xAxis.y);
+  Prepare();
+}
+
+void RasterQuad::Prepare() const {
+  // Turned spans read the rows of every pixel from the full form, and so does everything drawn one pixel at a time.
+#if defined(__SSE2__)
+  const bool full = Turned();
+#else
+  const bool full = true;
+#endif
+  if (!texture_ || !full) return;
+  texture_->Expand();
+  texture_->Uses().turned = true;
 }
 
 void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) const {
   const PixelBox box = box_.Intersection(area);
   if (box.IsEmpty() || tint_ == 0) return;
+  if (texture_) {
+    // Not added atomically, which would cost more than the rest of a small area: threads that draw the same texture
+    // at once may lose some of each other's, and the count only tells which textures are drawn much.
+    std::atomic<std::int64_t>& pixels = texture_->Uses().pixels;
+    pixels.store(pixels.load(std::memory_order_relaxed) + std::int64_t{box.right - box.left} * (box.bottom - box.top),
+                 std::memory_order_relaxed);
+  }
   const TexelPoint step{stepX_, stepY_};
   // Half a filter step more, so that a texel that sits on a pixel is not blurred by a rounding error.
   constexpr double kRounding = 0.5 / 256;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <vector>
 
 #include "desktop/graphics/Pixels.h"
 
@@ -25,17 +27,48 @@ struct PixelBox {
   }
 };
 
+class SoftwareTexture;
+
+// The textures of one Graphics, with a count of the changes to all of them.
+struct TextureLedger {
+  std::uint64_t revisions = 0;
+  std::vector<SoftwareTexture*> textures;
+};
+
+// Held in full, four bytes a texel, or compact: an index of one or two bytes a texel into a palette of its colours,
+// which every picture of the park allows. A picture filled whole is made compact; drawing upright takes its rows from
+// either form, and the Graphics keeps in full those that are drawn often, and every one that is drawn turned.
 class SoftwareTexture final : public Texture {
  public:
-  // `revisions` counts the changes to all textures of one Graphics.
-  SoftwareTexture(PixelSize size, std::uint64_t& revisions);
+  explicit SoftwareTexture(PixelSize size, TextureLedger& ledger);
+  ~SoftwareTexture() override;
+  SoftwareTexture(const SoftwareTexture&) = delete;
+  SoftwareTexture& operator=(const SoftwareTexture&) = delete;
 
   void Update(int x, int y, const Bitmap& bitmap) override;
 
   PixelSize Size() const { return size_; }
-  const Pixel* Pixels() const { return pixels_.data(); }
-  // No other texture, and no other content of this one, has the same.
+  std::int64_t Texels() const { return std::int64_t{size_.width} * size_.height; }
+  // No other texture, and no other content of this one, has the same. Either form has the same revision.
   std::uint64_t Revision() const { return revision_; }
+
+  // Whether it is held in full, and its texels then, row after row; null when it is only compact.
+  bool IsFull() const { return !pixels_.empty(); }
+  const Pixel* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
+  bool IsCompact() const { return !narrow_.empty() || !wide_.empty(); }
+  // Both change the form, never the texels, and must not run while it is drawn. Compact answers false for a picture
+  // of more colours than two bytes can tell apart, which stays in full; either keeps a compact form already made.
+  void Expand() const;
+  bool Compact() const;
+  // Lets go of the full form where a compact one is kept.
+  void Release() const;
+  // Texels [first, end) of a row, with the clear one past the last at `size.width`: from the full form, or written
+  // into `scratch` at the same places.
+  const Pixel* Row(int row, int first, int end, Pixel* scratch) const;
+  // The bytes that it holds in either form.
+  std::int64_t Bytes() const;
+  // All of its texels in full, whichever form holds them.
+  std::vector<Pixel> Copy() const;
 
   // In each row, from the first texel that is not clear to past the last; an empty range when all are.
   struct Columns {
@@ -48,11 +81,32 @@ class SoftwareTexture final : public Texture {
   // In each row, the longest run of opaque texels; brought up to date with the columns.
   Columns OpaqueOf(int row) const { return {opaque_[row].first, opaque_[row].end}; }
 
+  // How it is drawn, which the Graphics counts to choose its form. Drawing threads add the pixels drawn from it.
+  struct Use {
+    std::atomic<std::int64_t> pixels = 0;
+    std::uint64_t lastDrawn = 0;
+    // The frames until the last in which it was drawn, one after another.
+    int framesInARow = 0;
+    // Whether a quad of this frame is turned, and takes it in full.
+    bool turned = false;
+  };
+  Use& Uses() const { return use_; }
+
  private:
+  Pixel Texel(std::size_t index) const { return palette_[wide_.empty() ? narrow_[index] : wide_[index]]; }
+
   PixelSize size_;
-  std::vector<Pixel> pixels_;
-  std::uint64_t& revisions_;
+  TextureLedger& ledger_;
   std::uint64_t revision_;
+  // One more row, and one more texel, than the texture has, all clear: for the neighbours of the last texels, which
+  // the filter mixes in at nothing.
+  mutable std::vector<Pixel> pixels_;
+  // One of the two is used, as the palette has at most 256 colours or more.
+  mutable std::vector<std::uint8_t> narrow_;
+  mutable std::vector<std::uint16_t> wide_;
+  mutable std::vector<Pixel> palette_;
+  // The rows filled whole so far from the top, one update after another; once all are, it is made compact.
+  int filledRows_ = 0;
   // Held in 16 bits, as no texture is wider: every texture keeps two for each row.
   struct PackedColumns {
     std::uint16_t first;
@@ -61,6 +115,7 @@ class SoftwareTexture final : public Texture {
   mutable std::vector<PackedColumns> columns_;
   mutable std::vector<PackedColumns> opaque_;
   mutable std::uint64_t columnsRevision_ = 0;
+  mutable Use use_;
 };
 
 // A quad with what drawing it takes worked out once, for the many areas that a frame draws it into.
@@ -74,6 +129,10 @@ class RasterQuad {
   void Draw(const PixelBox& area, Pixel* target, int targetWidth) const;
   // Whether it paints every pixel of `area` opaque, whatever lies below. Answers no where that is costly to tell.
   bool Hides(const PixelBox& area) const;
+  // Whether its rows cross the texture's rows, which takes the texture in full.
+  bool Turned() const { return stepY_ != 0; }
+  // Makes its texture ready to be drawn from. Runs on one thread, before any draws it, in every frame that may.
+  void Prepare() const;
 
  private:
   PixelBox box_;

@@ -11,6 +11,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace fm {
 namespace {
@@ -139,7 +140,7 @@ PixelSize SoftwareGraphics::OutputSize() const {
 }
 
 std::unique_ptr<Texture> SoftwareGraphics::CreateTexture(PixelSize size) {
-  return IsSupported(size) ? std::make_unique<SoftwareTexture>(size, textureRevisions_) : nullptr;
+  return IsSupported(size) ? std::make_unique<SoftwareTexture>(size, ledger_) : nullptr;
 }
 
 void SoftwareGraphics::Present(const DrawList& frame) {
@@ -211,6 +212,7 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     while (found < std::min(next + kLookAhead, rasterHashes_.size()) && rasterHashes_[found] != quadHashes_[i]) ++found;
     if (found < std::min(next + kLookAhead, rasterHashes_.size())) {
       quads.push_back(rasters_[found]);
+      quads.back().Prepare();
       next = found + 1;
     } else {
       quads.emplace_back(frame.quads[i]);
@@ -317,6 +319,7 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
 
   rasters_ = std::move(quads);
   rasterHashes_ = quadHashes_;
+  ChooseForms();
 
   std::vector<PixelBox> areas;
   for (const PixelBox& box : damage) {
@@ -329,6 +332,47 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     }
   }
   return areas;
+}
+
+void SoftwareGraphics::ChooseForms() {
+  // A texture drawn in two frames running, each time over at least a sixteenth of its size in pixels, is held in full
+  // while that fits, the densest first: the idle park's breathing animals, walking visitors and glowing buttons are,
+  // the ground that they cross stays compact. One that goes undrawn for half a second goes back to its compact form.
+  constexpr std::int64_t kDensity = 16;
+  constexpr std::int64_t kMostTexelsInFull = std::int64_t{192} * 1024;
+  constexpr std::uint64_t kFramesUndrawn = 30;
+  constexpr int kFramesInARow = 2;
+  struct Candidate {
+    const SoftwareTexture* texture;
+    std::int64_t pixels;
+  };
+  std::vector<Candidate> candidates;
+  std::int64_t inFull = 0;
+  for (const SoftwareTexture* texture : ledger_.textures) {
+    SoftwareTexture::Use& use = texture->Uses();
+    const std::int64_t pixels = use.pixels.exchange(0, std::memory_order_relaxed);
+    if (pixels > 0) {
+      use.framesInARow = use.lastDrawn + 1 == frames_ ? use.framesInARow + 1 : 1;
+      use.lastDrawn = frames_;
+    }
+    const bool turned = std::exchange(use.turned, false);
+    if (!texture->IsCompact()) continue;
+    if (texture->IsFull() && !turned && frames_ - use.lastDrawn >= kFramesUndrawn) texture->Release();
+    if (texture->IsFull()) {
+      inFull += texture->Texels();
+    } else if (pixels > 0 && use.framesInARow >= kFramesInARow && pixels * kDensity >= texture->Texels()) {
+      candidates.push_back({texture, pixels});
+    }
+  }
+  // By pixels drawn for each texel held. The products stay well within 64 bits.
+  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+    return a.pixels * b.texture->Texels() > b.pixels * a.texture->Texels();
+  });
+  for (const Candidate& candidate : candidates) {
+    if (inFull + candidate.texture->Texels() > kMostTexelsInFull) continue;
+    candidate.texture->Expand();
+    inFull += candidate.texture->Texels();
+  }
 }
 
 SoftwareGraphics::TilePlan SoftwareGraphics::PlanTile(int tile, PixelBox area, const std::vector<std::uint32_t>& inTile,

@@ -65,6 +65,8 @@ class SoftwareGraphics final : public DesktopGraphics {
   // Puts back the kept backdrop of a plan's tile, over its area.
   void Restore(const TilePlan& plan);
   void ChooseCanvas();
+  // After a frame, holds in full the textures that are drawn much, and lets the others go back to compact.
+  void ChooseForms();
 
   // Where the frame is drawn: the window's surface, or pixels of our own.
   struct Canvas {
@@ -89,7 +91,7 @@ class SoftwareGraphics final : public DesktopGraphics {
   std::vector<std::uint64_t> drawnSorted_;
   Pixel drawnBackground_ = 0;
   bool drawnValid_ = false;
-  std::uint64_t textureRevisions_ = 0;
+  TextureLedger ledger_;
   // This frame's, by the quad's place in it.
   std::vector<std::uint64_t> quadHashes_;
   // The last frame's quads as they were drawn, with their hashes.

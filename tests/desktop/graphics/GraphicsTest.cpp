@@ -243,14 +243,12 @@ TEST(Graphics, DrawsALargeScreenOnSeveralThreadsAsOnOne) {
 
 // Wide spans are blended four or eight pixels at a time, a span of one pixel alone: all must give the same pixels,
 // over clear, translucent and opaque texels, filtered or not, tinted or not, upright, mirrored or turned.
-TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
-  std::uint64_t revisions = 0;
-  SoftwareTexture texture({13, 9}, revisions);
-  Bitmap art{13, 9, std::vector<std::uint8_t>(13 * 9 * 4)};
+// Runs of one colour, as the art mostly has, among clear and translucent texels.
+Bitmap Speckled(int width, int height) {
+  Bitmap art{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
   std::uint32_t seed = 7;
   for (std::size_t i = 0; i < art.pixels.size(); i += 4) {
     seed = seed * 1664525 + 1013904223;
-    // Runs of one colour, as the art mostly has, among clear and translucent texels.
     const std::uint8_t alpha[] = {0, 255, 255, 128, 255, 17};
     if (seed >> 29 != 0 || i == 0) {
       for (int channel = 0; channel < 3; ++channel)
@@ -260,7 +258,13 @@ TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
       std::copy_n(&art.pixels[i - 4], 4, &art.pixels[i]);
     }
   }
-  texture.Update(0, 0, art);
+  return art;
+}
+
+TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
+  TextureLedger ledger;
+  SoftwareTexture texture({13, 9}, ledger);
+  texture.Update(0, 0, Speckled(13, 9));
 
   constexpr int kSide = 40;
   constexpr Rect kClip{{0, 0}, {kSide, kSide}};
@@ -294,10 +298,121 @@ TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
   EXPECT_EQ(wrongInFours, 0);
 }
 
+// Level spans take a compact texture's rows texel by texel from its palette, and must give what the full form gives:
+// scaled either way, mirrored, from part of it, clipped, tinted and faded, and reaching past its last column.
+TEST(Graphics, ACompactTextureIsDrawnAsInFull) {
+  TextureLedger ledger;
+  const Bitmap art = Speckled(23, 11);
+  SoftwareTexture compact({23, 11}, ledger), full({23, 11}, ledger);
+  compact.Update(0, 0, art);
+  full.Update(0, 0, art);
+  full.Expand();
+  ASSERT_TRUE(compact.IsCompact());
+  ASSERT_FALSE(compact.IsFull());
+  ASSERT_TRUE(full.IsFull());
+  EXPECT_EQ(compact.Copy(), full.Copy());
+
+  constexpr int kSide = 48;
+  constexpr Rect kClip{{0, 0}, {kSide, kSide}};
+  const auto quads = [&](const SoftwareTexture& texture) {
+    return std::vector<Quad>{
+        {&texture, kWhole, {{45.3f, 0}, {0, 21.6f}, {1.3f, 2.2f}}, kWhite, kClip},
+        {&texture, kWhole, {{11.2f, 0}, {0, 5.1f}, {30.4f, 40.7f}}, kWhite, kClip},
+        {&texture, kWhole, {{-23, 0}, {0, 11}, {40.5f, 25}}, {1, 1, 1, 0.6f}, kClip},
+        {&texture, {{0.2f, 0.1f}, {0.7f, 0.9f}}, {{30, 0}, {0, 30}, {5, 9}}, {0.6f, 1, 0.3f, 0.8f}, kClip},
+        {&texture, kWhole, {{23, 0}, {0, 11}, {35.5f, -3}}, kWhite, {{10, 0}, {44, 20}}},
+    };
+  };
+  for (const bool wide : {true, false}) {
+    DrawEightAtATime(wide);
+    std::vector<Pixel> fromCompact(kSide * kSide, 0xff203040), fromFull = fromCompact;
+    for (const Quad& quad : quads(compact)) RasterQuad(quad).Draw({0, 0, kSide, kSide}, fromCompact.data(), kSide);
+    for (const Quad& quad : quads(full)) RasterQuad(quad).Draw({0, 0, kSide, kSide}, fromFull.data(), kSide);
+    EXPECT_EQ(fromCompact, fromFull) << (wide ? "eight at a time" : "four at a time");
+  }
+  DrawEightAtATime(true);
+  EXPECT_FALSE(compact.IsFull());
+  // Turned spans read every pixel's rows from the full form.
+  const RasterQuad turned({&compact, kWhole, {{25, 12}, {-9, 20}, {15, 1}}, kWhite, kClip});
+  EXPECT_TRUE(compact.IsFull());
+}
+
+TEST(Graphics, ATextureIsMadeCompactOnceFilledWhole) {
+  TextureLedger ledger;
+  const Bitmap art = Speckled(16, 12);
+  const auto rows = [&](int first, int count) {
+    return Bitmap{16, count, {art.pixels.begin() + first * 16 * 4, art.pixels.begin() + (first + count) * 16 * 4}};
+  };
+  SoftwareTexture banded({16, 12}, ledger);
+  banded.Update(0, 0, rows(0, 5));
+  EXPECT_FALSE(banded.IsCompact()) << "half filled";
+  banded.Update(0, 5, rows(5, 7));
+  EXPECT_TRUE(banded.IsCompact());
+  EXPECT_FALSE(banded.IsFull());
+
+  SoftwareTexture whole({16, 12}, ledger);
+  whole.Update(0, 0, art);
+  EXPECT_EQ(whole.Copy(), banded.Copy());
+  // A few colours take a byte a texel.
+  SoftwareTexture flat({64, 64}, ledger);
+  flat.Update(0, 0, Bitmap{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200)});
+  EXPECT_LE(flat.Bytes(), 64 * 64 + 64);
+
+  // A change in part of it is made in full, and the compact form, which no longer holds it, goes.
+  const std::uint64_t revision = whole.Revision();
+  whole.Update(3, 4, Bitmap{1, 1, {10, 20, 30, 255}});
+  EXPECT_TRUE(whole.IsFull());
+  EXPECT_FALSE(whole.IsCompact());
+  EXPECT_NE(whole.Revision(), revision);
+  std::vector<Pixel> changed = banded.Copy();
+  changed[4 * 16 + 3] = 0xff0a141e;
+  EXPECT_EQ(whole.Copy(), changed);
+
+  // More colours than two bytes tell apart: it stays in full.
+  Bitmap many{300, 300, std::vector<std::uint8_t>(300 * 300 * 4)};
+  for (std::size_t i = 0; i < 300 * 300; ++i) {
+    many.pixels[4 * i] = static_cast<std::uint8_t>(i);
+    many.pixels[4 * i + 1] = static_cast<std::uint8_t>(i >> 8);
+    many.pixels[4 * i + 2] = static_cast<std::uint8_t>(i >> 16);
+    many.pixels[4 * i + 3] = 255;
+  }
+  SoftwareTexture photo({300, 300}, ledger);
+  photo.Update(0, 0, many);
+  EXPECT_TRUE(photo.IsFull());
+  EXPECT_FALSE(photo.IsCompact());
+}
+
+// A texture that moves in every frame is drawn from its full form; one of which little is drawn stays compact, and one
+// that is no longer drawn goes back to compact.
+TEST(Graphics, HoldsInFullOnlyTheTexturesDrawnMuch) {
+  SoftwareGraphics graphics(PixelSize{64, 64});
+  const std::unique_ptr<Texture> sprite = graphics.CreateTexture({16, 16});
+  const std::unique_ptr<Texture> ground = graphics.CreateTexture({200, 200});
+  sprite->Update(0, 0, Speckled(16, 16));
+  ground->Update(0, 0, Speckled(200, 200));
+  const auto& moving = static_cast<const SoftwareTexture&>(*sprite);
+  const auto& still = static_cast<const SoftwareTexture&>(*ground);
+  ASSERT_TRUE(moving.IsCompact() && still.IsCompact());
+  const auto frame = [&](int step, bool withSprite) {
+    DrawList list{kBlack, {{ground.get(), kWhole, {{200, 0}, {0, 200}, {-50, -50}}, kWhite, {{0, 0}, {64, 64}}}}};
+    if (withSprite) {
+      list.quads.push_back(
+          {sprite.get(), kWhole, {{32, 0}, {0, 32}, {static_cast<float>(step % 20), 5}}, kWhite, {{0, 0}, {64, 64}}});
+    }
+    graphics.Present(list);
+  };
+  for (int step = 0; step < 3; ++step) frame(step, true);
+  EXPECT_TRUE(moving.IsFull());
+  EXPECT_FALSE(still.IsFull());
+  for (int step = 0; step < 30; ++step) frame(step, false);
+  EXPECT_FALSE(moving.IsFull());
+  EXPECT_TRUE(moving.IsCompact());
+}
+
 // Clear texels are skipped at the ends of a span, but a pixel that filters in any share of a visible texel is drawn.
 TEST(Graphics, DrawsEveryPixelThatAVisibleTexelReaches) {
-  std::uint64_t revisions = 0;
-  SoftwareTexture texture({4, 2}, revisions);
+  TextureLedger ledger;
+  SoftwareTexture texture({4, 2}, ledger);
   Bitmap art{4, 2, std::vector<std::uint8_t>(4 * 2 * 4)};
   art.pixels[2 * 4] = art.pixels[2 * 4 + 3] = 255;
   texture.Update(0, 0, art);

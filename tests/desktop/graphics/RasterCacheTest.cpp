@@ -39,7 +39,7 @@ class RasterCacheTest : public testing::Test {
   Bitmap Draw(float scale = 1) { return cached_.Decode(Picture(), scale).value(); }
   // Into a texture of `size`, which `filled_` then holds.
   bool Fill(float scale, PixelSize size) {
-    filled_ = std::make_unique<SoftwareTexture>(size, revisions_);
+    filled_ = std::make_unique<SoftwareTexture>(size, ledger_);
     return RasterCache(CacheFolder()).Fill(RasterCache::KeyOf(Files::Read(Picture()).value(), scale), size, *filled_);
   }
   Bitmap DrawUncached(float scale = 1) { return plain_.Decode(Picture(), scale).value(); }
@@ -57,7 +57,7 @@ class RasterCacheTest : public testing::Test {
   TempFolder folder_;
   SoftwareGraphics cached_{PixelSize{10, 10}};
   SoftwareGraphics plain_{PixelSize{10, 10}};
-  std::uint64_t revisions_ = 0;
+  TextureLedger ledger_;
   std::unique_ptr<SoftwareTexture> filled_;
 };
 
@@ -88,10 +88,9 @@ TEST_F(RasterCacheTest, FillsATextureBandByBandWithThePixelsDrawn) {
   EXPECT_FALSE(Fill(kScale, size)) << "nothing kept yet";
   Draw(kScale);
   ASSERT_TRUE(Fill(kScale, size));
-  SoftwareTexture expected(size, revisions_);
+  SoftwareTexture expected(size, ledger_);
   expected.Update(0, 0, drawn);
-  const std::size_t count = std::size_t{1501} * 751;
-  EXPECT_TRUE(std::equal(filled_->Pixels(), filled_->Pixels() + count, expected.Pixels()));
+  EXPECT_EQ(filled_->Copy(), expected.Copy());
   EXPECT_FALSE(Fill(kScale, {1501, 750})) << "another size";
 }
 
