@@ -601,10 +601,7 @@ void FillSpan(Pixel color, Pixel* pixel, Pixel* end) {
 }  // namespace
 
 SoftwareTexture::SoftwareTexture(PixelSize size, TextureLedger& ledger)
-    : size_(size),
-      ledger_(ledger),
-      revision_(++ledger.revisions),
-      pixels_(static_cast<std::size_t>(size.width) * (size.height + 1) + 1) {
+    : size_(size), ledger_(ledger), revision_(++ledger.revisions) {
   ledger_.textures.push_back(this);
 }
 
@@ -659,6 +656,7 @@ void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
 void SoftwareTexture::Expand() const {
   if (IsFull()) return;
   pixels_.assign(static_cast<std::size_t>(size_.width) * (size_.height + 1) + 1, 0);
+  if (!IsCompact()) return;
   const auto texels = static_cast<std::size_t>(Texels());
   for (std::size_t i = 0; i < texels; ++i) pixels_[i] = Texel(i);
 }
@@ -730,10 +728,12 @@ const Pixel* SoftwareTexture::Row(int row, int first, int end, Pixel* scratch) c
   const auto look = [&](const auto& indices) {
     for (int x = from; x < to; ++x) scratch[x] = palette_[indices[start + x]];
   };
-  if (wide_.empty()) {
+  if (!narrow_.empty()) {
     look(narrow_);
-  } else {
+  } else if (!wide_.empty()) {
     look(wide_);
+  } else {
+    std::fill(scratch + from, scratch + std::max(from, to), Pixel{0});
   }
   if (end > size_.width) scratch[size_.width] = 0;
   return scratch;
@@ -747,6 +747,7 @@ std::int64_t SoftwareTexture::Bytes() const {
 std::vector<Pixel> SoftwareTexture::Copy() const {
   if (IsFull()) return {pixels_.begin(), pixels_.begin() + Texels()};
   std::vector<Pixel> texels(static_cast<std::size_t>(Texels()));
+  if (!IsCompact()) return texels;
   for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = Texel(i);
   return texels;
 }

@@ -37,7 +37,9 @@ struct TextureLedger {
 
 // Held in full, four bytes a texel, or compact: an index of one or two bytes a texel into a palette of its colours,
 // which every picture of the park allows. A picture filled whole is made compact; drawing upright takes its rows from
-// either form, and the Graphics keeps in full those that are drawn often, and every one that is drawn turned.
+// either form, and the Graphics keeps in full those that are drawn often, and every one that is drawn turned. Until
+// it is first changed it holds neither, and every texel is clear: a frame makes the textures of all its new pictures
+// before it fills any.
 class SoftwareTexture final : public Texture {
  public:
   explicit SoftwareTexture(PixelSize size, TextureLedger& ledger);
@@ -52,7 +54,7 @@ class SoftwareTexture final : public Texture {
   // No other texture, and no other content of this one, has the same. Either form has the same revision.
   std::uint64_t Revision() const { return revision_; }
 
-  // Whether it is held in full, and its texels then, row after row; null when it is only compact.
+  // Whether it is held in full, and its texels then, row after row; null when it is not.
   bool IsFull() const { return !pixels_.empty(); }
   const Pixel* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
   bool IsCompact() const { return !narrow_.empty() || !wide_.empty(); }

@@ -344,6 +344,14 @@ TEST(Graphics, ATextureIsMadeCompactOnceFilledWhole) {
     return Bitmap{16, count, {art.pixels.begin() + first * 16 * 4, art.pixels.begin() + (first + count) * 16 * 4}};
   };
   SoftwareTexture banded({16, 12}, ledger);
+  // Nothing is held before the first change, and every texel is clear, drawn upright or turned.
+  EXPECT_EQ(banded.Bytes(), 0);
+  EXPECT_EQ(banded.Copy(), std::vector<Pixel>(16 * 12, 0));
+  std::vector<Pixel> target(20 * 20, 0xff102030);
+  RasterQuad({&banded, kWhole, {{20, 0}, {0, 20}, {0, 0}}, kWhite, kNoClip}).Draw({0, 0, 20, 20}, target.data(), 20);
+  RasterQuad({&banded, kWhole, {{14, 14}, {-14, 14}, {10, 0}}, kWhite, kNoClip})
+      .Draw({0, 0, 20, 20}, target.data(), 20);
+  EXPECT_EQ(target, std::vector<Pixel>(20 * 20, 0xff102030));
   banded.Update(0, 0, rows(0, 5));
   EXPECT_FALSE(banded.IsCompact()) << "half filled";
   banded.Update(0, 5, rows(5, 7));
