@@ -645,6 +645,8 @@ void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
   std::vector<std::uint8_t>().swap(narrow_);
   std::vector<std::uint16_t>().swap(wide_);
   std::vector<Pixel>().swap(palette_);
+  std::vector<Pixel>().swap(escapes_);
+  std::vector<std::uint32_t>().swap(rowEscapes_);
   WritePixels(bitmap, &pixels_[y * size_.width + x], size_.width);
   revision_ = ++ledger_.revisions;
   // A picture comes whole, or in bands of whole rows from the top down.
@@ -656,9 +658,7 @@ void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
 void SoftwareTexture::Expand() const {
   if (IsFull()) return;
   pixels_.assign(static_cast<std::size_t>(size_.width) * (size_.height + 1) + 1, 0);
-  if (!IsCompact()) return;
-  const auto texels = static_cast<std::size_t>(Texels());
-  for (std::size_t i = 0; i < texels; ++i) pixels_[i] = Texel(i);
+  Decode(pixels_.data());
 }
 
 bool SoftwareTexture::Compact() const {
@@ -666,8 +666,9 @@ bool SoftwareTexture::Compact() const {
   if (!IsFull()) return false;
   // Kept from the full form, which has them at hand.
   FindColumns();
-  // The colours, by their index plus one, in a table of open addresses kept at most half full. Gathered first and
-  // looked up again after, so that no more than the compact form is ever held beside the full one.
+  // The colours, by their index plus one, in a table of open addresses kept at most half full, and how many texels
+  // have each. Gathered first and looked up again after, so that no more than the compact form is ever held beside
+  // the full one.
   int bits = 8;
   std::vector<Pixel> keys(std::size_t{1} << bits);
   std::vector<std::uint32_t> places(keys.size());
@@ -679,16 +680,27 @@ bool SoftwareTexture::Compact() const {
   constexpr std::size_t kMostColors = std::size_t{1} << 16;
   const auto texels = static_cast<std::size_t>(Texels());
   std::vector<Pixel> palette;
+  std::vector<std::uint32_t> counts;
+  std::uint32_t last = 0;
   for (std::size_t i = 0; i < texels; ++i) {
     // Most texels are the colour of the one before.
-    if (i > 0 && pixels_[i] == pixels_[i - 1]) continue;
+    if (i > 0 && pixels_[i] == pixels_[i - 1]) {
+      ++counts[last];
+      continue;
+    }
     const Pixel color = pixels_[i];
     const std::size_t slot = slotOf(color);
-    if (places[slot] != 0) continue;
+    if (places[slot] != 0) {
+      last = places[slot] - 1;
+      ++counts[last];
+      continue;
+    }
     if (palette.size() == kMostColors) return false;
     palette.push_back(color);
+    counts.push_back(1);
+    last = static_cast<std::uint32_t>(palette.size() - 1);
     keys[slot] = color;
-    places[slot] = static_cast<std::uint32_t>(palette.size());
+    places[slot] = last + 1;
     if (2 * palette.size() <= keys.size()) continue;
     ++bits;
     keys.assign(std::size_t{1} << bits, 0);
@@ -699,14 +711,47 @@ bool SoftwareTexture::Compact() const {
       places[free] = static_cast<std::uint32_t>(index + 1);
     }
   }
+  // Past 256 colours, the 255 commonest take a byte each and the others the byte kEscape and their colour in full,
+  // where that takes less than two bytes a texel: an edge filtered from a few colours has many of its own.
+  std::vector<std::uint16_t> order(palette.size());
+  for (std::size_t index = 0; index < order.size(); ++index) order[index] = static_cast<std::uint16_t>(index);
+  std::size_t escaped = 0;
+  if (palette.size() > 256) {
+    std::vector<std::uint16_t> commonest = order;
+    std::ranges::partial_sort(commonest, commonest.begin() + kEscape,
+                              [&](std::uint16_t a, std::uint16_t b) { return counts[a] > counts[b]; });
+    escaped = texels;
+    for (int index = 0; index < kEscape; ++index) escaped -= counts[commonest[index]];
+    const std::size_t rows = static_cast<std::size_t>(size_.height) + 1;
+    if (texels + 4 * (escaped + rows) < 2 * texels) {
+      std::ranges::fill(order, kEscape);
+      std::vector<Pixel> kept(kEscape);
+      for (int index = 0; index < kEscape; ++index) {
+        order[commonest[index]] = static_cast<std::uint16_t>(index);
+        kept[index] = palette[commonest[index]];
+      }
+      palette = std::move(kept);
+    } else {
+      escaped = 0;
+    }
+  }
+  // A picture of nearly as many colours as texels would save little, and cost its reads for that.
+  if ((palette.size() <= 256 ? 1 : 2) * texels + 4 * (palette.size() + escaped) > 3 * texels) return false;
   const auto fill = [&](auto& indices) {
     using Index = typename std::remove_reference_t<decltype(indices)>::value_type;
     indices.resize(texels);
     for (std::size_t i = 0; i < texels; ++i) {
-      indices[i] =
-          i > 0 && pixels_[i] == pixels_[i - 1] ? indices[i - 1] : static_cast<Index>(places[slotOf(pixels_[i])] - 1);
+      if (escaped > 0 && i % size_.width == 0) rowEscapes_.push_back(static_cast<std::uint32_t>(escapes_.size()));
+      indices[i] = i > 0 && pixels_[i] == pixels_[i - 1] ? indices[i - 1]
+                                                         : static_cast<Index>(order[places[slotOf(pixels_[i])] - 1]);
+      if (escaped > 0 && indices[i] == kEscape) escapes_.push_back(pixels_[i]);
     }
+    if (escaped > 0) rowEscapes_.push_back(static_cast<std::uint32_t>(escapes_.size()));
   };
+  if (escaped > 0) {
+    escapes_.reserve(escaped);
+    rowEscapes_.reserve(static_cast<std::size_t>(size_.height) + 1);
+  }
   if (palette.size() <= 256) {
     fill(narrow_);
   } else {
@@ -721,19 +766,34 @@ void SoftwareTexture::Release() const {
   if (IsCompact()) std::vector<Pixel>().swap(pixels_);
 }
 
+void SoftwareTexture::Decode(Pixel* texels) const {
+  const auto count = static_cast<std::size_t>(Texels());
+  if (!wide_.empty()) {
+    for (std::size_t i = 0; i < count; ++i) texels[i] = palette_[wide_[i]];
+  } else if (escapes_.empty()) {
+    for (std::size_t i = 0; i < narrow_.size(); ++i) texels[i] = palette_[narrow_[i]];
+  } else {
+    std::size_t escape = 0;
+    for (std::size_t i = 0; i < count; ++i)
+      texels[i] = narrow_[i] != kEscape ? palette_[narrow_[i]] : escapes_[escape++];
+  }
+}
+
 const Pixel* SoftwareTexture::Row(int row, int first, int end, Pixel* scratch) const {
   if (IsFull()) return pixels_.data() + std::ptrdiff_t{row} * size_.width;
   const std::size_t start = static_cast<std::size_t>(row) * size_.width;
   const int from = std::max(first, 0), to = std::min(end, size_.width);
-  const auto look = [&](const auto& indices) {
-    for (int x = from; x < to; ++x) scratch[x] = palette_[indices[start + x]];
-  };
-  if (!narrow_.empty()) {
-    look(narrow_);
-  } else if (!wide_.empty()) {
-    look(wide_);
-  } else {
+  if (!wide_.empty()) {
+    for (int x = from; x < to; ++x) scratch[x] = palette_[wide_[start + x]];
+  } else if (narrow_.empty()) {
     std::fill(scratch + from, scratch + std::max(from, to), Pixel{0});
+  } else if (escapes_.empty()) {
+    for (int x = from; x < to; ++x) scratch[x] = palette_[narrow_[start + x]];
+  } else {
+    // The row's escaped colours are in order, from the first of those before `from`.
+    const std::uint8_t* indices = narrow_.data() + start;
+    std::size_t escape = rowEscapes_[row] + static_cast<std::size_t>(std::count(indices, indices + from, kEscape));
+    for (int x = from; x < to; ++x) scratch[x] = indices[x] != kEscape ? palette_[indices[x]] : escapes_[escape++];
   }
   if (end > size_.width) scratch[size_.width] = 0;
   return scratch;
@@ -741,14 +801,13 @@ const Pixel* SoftwareTexture::Row(int row, int first, int end, Pixel* scratch) c
 
 std::int64_t SoftwareTexture::Bytes() const {
   const auto bytes = [](const auto& held) { return static_cast<std::int64_t>(held.capacity() * sizeof(held[0])); };
-  return bytes(pixels_) + bytes(narrow_) + bytes(wide_) + bytes(palette_);
+  return bytes(pixels_) + bytes(narrow_) + bytes(wide_) + bytes(palette_) + bytes(escapes_) + bytes(rowEscapes_);
 }
 
 std::vector<Pixel> SoftwareTexture::Copy() const {
   if (IsFull()) return {pixels_.begin(), pixels_.begin() + Texels()};
   std::vector<Pixel> texels(static_cast<std::size_t>(Texels()));
-  if (!IsCompact()) return texels;
-  for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = Texel(i);
+  Decode(texels.data());
   return texels;
 }
 

@@ -36,10 +36,10 @@ struct TextureLedger {
 };
 
 // Held in full, four bytes a texel, or compact: an index of one or two bytes a texel into a palette of its colours,
-// which every picture of the park allows. A picture filled whole is made compact; drawing upright takes its rows from
-// either form, and the Graphics keeps in full those that are drawn often, and every one that is drawn turned. Until
-// it is first changed it holds neither, and every texel is clear: a frame makes the textures of all its new pictures
-// before it fills any.
+// which every picture of the park allows, or of one byte where most of its texels take few colours. A picture filled
+// whole is made compact; drawing upright takes its rows from either form, and the Graphics keeps in full those that are
+// drawn often, and every one that is drawn turned. Until it is first changed it holds neither, and every texel is
+// clear: a frame makes the textures of all its new pictures before it fills any.
 class SoftwareTexture final : public Texture {
  public:
   explicit SoftwareTexture(PixelSize size, TextureLedger& ledger);
@@ -59,7 +59,8 @@ class SoftwareTexture final : public Texture {
   const Pixel* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
   bool IsCompact() const { return !narrow_.empty() || !wide_.empty(); }
   // Both change the form, never the texels, and must not run while it is drawn. Compact answers false for a picture
-  // of more colours than two bytes can tell apart, which stays in full; either keeps a compact form already made.
+  // of more colours than two bytes can tell apart, or of so many that the compact form would save little, which
+  // stays in full; either keeps a compact form already made.
   void Expand() const;
   bool Compact() const;
   // Lets go of the full form where a compact one is kept.
@@ -95,7 +96,8 @@ class SoftwareTexture final : public Texture {
   Use& Uses() const { return use_; }
 
  private:
-  Pixel Texel(std::size_t index) const { return palette_[wide_.empty() ? narrow_[index] : wide_[index]]; }
+  // Writes all of its texels from the compact form, or clear ones where it has none.
+  void Decode(Pixel* texels) const;
 
   PixelSize size_;
   TextureLedger& ledger_;
@@ -103,10 +105,14 @@ class SoftwareTexture final : public Texture {
   // One more row, and one more texel, than the texture has, all clear: for the neighbours of the last texels, which
   // the filter mixes in at nothing.
   mutable std::vector<Pixel> pixels_;
-  // One of the two is used, as the palette has at most 256 colours or more.
+  // One of the two is used, as the palette has at most 256 colours or more. Where it has more, the commonest 255 may
+  // take a byte, and the others kEscape and a colour of their own, in order: each row's first is at rowEscapes_.
+  static constexpr std::uint8_t kEscape = 255;
   mutable std::vector<std::uint8_t> narrow_;
   mutable std::vector<std::uint16_t> wide_;
   mutable std::vector<Pixel> palette_;
+  mutable std::vector<Pixel> escapes_;
+  mutable std::vector<std::uint32_t> rowEscapes_;
   // The rows filled whole so far from the top, one update after another; once all are, it is made compact.
   int filledRows_ = 0;
   // Held in 16 bits, as no texture is wider: every texture keeps two for each row.

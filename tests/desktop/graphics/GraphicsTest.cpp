@@ -243,16 +243,18 @@ TEST(Graphics, DrawsALargeScreenOnSeveralThreadsAsOnOne) {
 
 // Wide spans are blended four or eight pixels at a time, a span of one pixel alone: all must give the same pixels,
 // over clear, translucent and opaque texels, filtered or not, tinted or not, upright, mirrored or turned.
-// Runs of one colour, as the art mostly has, among clear and translucent texels.
-Bitmap Speckled(int width, int height) {
+// Runs of one colour, as the art mostly has, among clear and translucent texels: each run of a colour of its own, or
+// of one of `colors`.
+Bitmap Speckled(int width, int height, int colors = 0) {
   Bitmap art{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
   std::uint32_t seed = 7;
   for (std::size_t i = 0; i < art.pixels.size(); i += 4) {
     seed = seed * 1664525 + 1013904223;
     const std::uint8_t alpha[] = {0, 255, 255, 128, 255, 17};
     if (seed >> 29 != 0 || i == 0) {
+      const std::uint32_t color = colors > 0 ? (seed >> 8) % colors * 2654435761u : seed;
       for (int channel = 0; channel < 3; ++channel)
-        art.pixels[i + channel] = static_cast<std::uint8_t>(seed >> (8 * channel));
+        art.pixels[i + channel] = static_cast<std::uint8_t>(color >> (8 * channel));
       art.pixels[i + 3] = alpha[(seed >> 24) % 6];
     } else {
       std::copy_n(&art.pixels[i - 4], 4, &art.pixels[i]);
@@ -298,48 +300,82 @@ TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
   EXPECT_EQ(wrongInFours, 0);
 }
 
+// Flat patches of four colours, as most of a picture is, with every eighth texel one of its own, as at edges.
+Bitmap Dappled(int width, int height) {
+  Bitmap art{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+  constexpr std::uint8_t kPatches[][4] = {{200, 40, 40, 255}, {40, 200, 40, 255}, {0, 0, 0, 0}, {30, 30, 200, 128}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* texel = &art.pixels[(std::size_t{1} * y * width + x) * 4];
+      const int i = y * width + x;
+      std::copy_n(kPatches[(x / 9 + y / 7) % 4], 4, texel);
+      if (i % 8 == 5) texel[0] = static_cast<std::uint8_t>(i), texel[1] = static_cast<std::uint8_t>(i >> 8);
+    }
+  }
+  return art;
+}
+
 // Level spans take a compact texture's rows texel by texel from its palette, and must give what the full form gives:
 // scaled either way, mirrored, from part of it, clipped, tinted and faded, and reaching past its last column.
 TEST(Graphics, ACompactTextureIsDrawnAsInFull) {
-  TextureLedger ledger;
-  const Bitmap art = Speckled(23, 11);
-  SoftwareTexture compact({23, 11}, ledger), full({23, 11}, ledger);
-  compact.Update(0, 0, art);
-  full.Update(0, 0, art);
-  full.Expand();
-  ASSERT_TRUE(compact.IsCompact());
-  ASSERT_FALSE(compact.IsFull());
-  ASSERT_TRUE(full.IsFull());
-  EXPECT_EQ(compact.Copy(), full.Copy());
-
-  constexpr int kSide = 48;
-  constexpr Rect kClip{{0, 0}, {kSide, kSide}};
-  const auto quads = [&](const SoftwareTexture& texture) {
-    return std::vector<Quad>{
-        {&texture, kWhole, {{45.3f, 0}, {0, 21.6f}, {1.3f, 2.2f}}, kWhite, kClip},
-        {&texture, kWhole, {{11.2f, 0}, {0, 5.1f}, {30.4f, 40.7f}}, kWhite, kClip},
-        {&texture, kWhole, {{-23, 0}, {0, 11}, {40.5f, 25}}, {1, 1, 1, 0.6f}, kClip},
-        {&texture, {{0.2f, 0.1f}, {0.7f, 0.9f}}, {{30, 0}, {0, 30}, {5, 9}}, {0.6f, 1, 0.3f, 0.8f}, kClip},
-        {&texture, kWhole, {{23, 0}, {0, 11}, {35.5f, -3}}, kWhite, {{10, 0}, {44, 20}}},
-    };
+  const struct {
+    const char* what;
+    Bitmap art;
+    // The most bytes that the compact form takes for each texel, with its palette; none where it would save little.
+    double bytes;
+  } kArts[] = {
+      {"a few colours, a byte each", Speckled(23, 11, 40), 1.2},
+      {"many colours, most of them rare", Dappled(97, 61), 1.5},
+      {"as many colours as texels", Speckled(61, 37), 0},
   };
-  for (const bool wide : {true, false}) {
-    DrawEightAtATime(wide);
-    std::vector<Pixel> fromCompact(kSide * kSide, 0xff203040), fromFull = fromCompact;
-    for (const Quad& quad : quads(compact)) RasterQuad(quad).Draw({0, 0, kSide, kSide}, fromCompact.data(), kSide);
-    for (const Quad& quad : quads(full)) RasterQuad(quad).Draw({0, 0, kSide, kSide}, fromFull.data(), kSide);
-    EXPECT_EQ(fromCompact, fromFull) << (wide ? "eight at a time" : "four at a time");
+  for (const auto& [what, art, bytes] : kArts) {
+    TextureLedger ledger;
+    const PixelSize size{art.width, art.height};
+    SoftwareTexture compact(size, ledger), full(size, ledger);
+    compact.Update(0, 0, art);
+    full.Update(0, 0, art);
+    full.Expand();
+    if (bytes == 0) {
+      EXPECT_FALSE(compact.IsCompact()) << what;
+      EXPECT_EQ(compact.Copy(), full.Copy()) << what;
+      continue;
+    }
+    ASSERT_TRUE(compact.IsCompact()) << what;
+    ASSERT_FALSE(compact.IsFull()) << what;
+    ASSERT_TRUE(full.IsFull()) << what;
+    EXPECT_EQ(compact.Copy(), full.Copy()) << what;
+    EXPECT_LE(compact.Bytes(), bytes * compact.Texels() + 1024) << what;
+
+    constexpr int kSide = 48;
+    constexpr Rect kClip{{0, 0}, {kSide, kSide}};
+    const auto quads = [&](const SoftwareTexture& texture) {
+      return std::vector<Quad>{
+          {&texture, kWhole, {{45.3f, 0}, {0, 21.6f}, {1.3f, 2.2f}}, kWhite, kClip},
+          {&texture, kWhole, {{11.2f, 0}, {0, 5.1f}, {30.4f, 40.7f}}, kWhite, kClip},
+          {&texture, kWhole, {{-23, 0}, {0, 11}, {40.5f, 25}}, {1, 1, 1, 0.6f}, kClip},
+          {&texture, {{0.2f, 0.1f}, {0.7f, 0.9f}}, {{30, 0}, {0, 30}, {5, 9}}, {0.6f, 1, 0.3f, 0.8f}, kClip},
+          {&texture, kWhole, {{23, 0}, {0, 11}, {35.5f, -3}}, kWhite, {{10, 0}, {44, 20}}},
+      };
+    };
+    for (const bool wide : {true, false}) {
+      DrawEightAtATime(wide);
+      std::vector<Pixel> fromCompact(kSide * kSide, 0xff203040), fromFull = fromCompact;
+      for (const Quad& quad : quads(compact)) RasterQuad(quad).Draw({0, 0, kSide, kSide}, fromCompact.data(), kSide);
+      for (const Quad& quad : quads(full)) RasterQuad(quad).Draw({0, 0, kSide, kSide}, fromFull.data(), kSide);
+      EXPECT_EQ(fromCompact, fromFull) << what << (wide ? ", eight at a time" : ", four at a time");
+    }
+    DrawEightAtATime(true);
+    EXPECT_FALSE(compact.IsFull());
+    // Turned spans read every pixel's rows from the full form.
+    const RasterQuad turned({&compact, kWhole, {{25, 12}, {-9, 20}, {15, 1}}, kWhite, kClip});
+    EXPECT_TRUE(compact.IsFull()) << what;
+    EXPECT_EQ(compact.Copy(), full.Copy()) << what;
   }
-  DrawEightAtATime(true);
-  EXPECT_FALSE(compact.IsFull());
-  // Turned spans read every pixel's rows from the full form.
-  const RasterQuad turned({&compact, kWhole, {{25, 12}, {-9, 20}, {15, 1}}, kWhite, kClip});
-  EXPECT_TRUE(compact.IsFull());
 }
 
 TEST(Graphics, ATextureIsMadeCompactOnceFilledWhole) {
   TextureLedger ledger;
-  const Bitmap art = Speckled(16, 12);
+  const Bitmap art = Speckled(16, 12, 30);
   const auto rows = [&](int first, int count) {
     return Bitmap{16, count, {art.pixels.begin() + first * 16 * 4, art.pixels.begin() + (first + count) * 16 * 4}};
   };
@@ -396,8 +432,8 @@ TEST(Graphics, HoldsInFullOnlyTheTexturesDrawnMuch) {
   SoftwareGraphics graphics(PixelSize{64, 64});
   const std::unique_ptr<Texture> sprite = graphics.CreateTexture({16, 16});
   const std::unique_ptr<Texture> ground = graphics.CreateTexture({200, 200});
-  sprite->Update(0, 0, Speckled(16, 16));
-  ground->Update(0, 0, Speckled(200, 200));
+  sprite->Update(0, 0, Speckled(16, 16, 50));
+  ground->Update(0, 0, Speckled(200, 200, 50));
   const auto& moving = static_cast<const SoftwareTexture&>(*sprite);
   const auto& still = static_cast<const SoftwareTexture&>(*ground);
   ASSERT_TRUE(moving.IsCompact() && still.IsCompact());
