@@ -646,6 +646,7 @@ void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
   std::vector<std::uint16_t>().swap(wide_);
   std::vector<Pixel>().swap(palette_);
   std::vector<Pixel>().swap(escapes_);
+  std::vector<std::uint16_t>().swap(escapeColumns_);
   std::vector<std::uint32_t>().swap(rowEscapes_);
   WritePixels(bitmap, &pixels_[y * size_.width + x], size_.width);
   revision_ = ++ledger_.revisions;
@@ -723,9 +724,10 @@ bool SoftwareTexture::Compact() const {
     escaped = texels;
     for (int index = 0; index < kEscape; ++index) escaped -= counts[commonest[index]];
     const std::size_t rows = static_cast<std::size_t>(size_.height) + 1;
-    if (texels + 4 * (escaped + rows) < 2 * texels) {
+    if (texels + 6 * escaped + 4 * rows < 2 * texels) {
       std::ranges::fill(order, kEscape);
-      std::vector<Pixel> kept(kEscape);
+      // The escape's own entry is never shown: escaped texels are written over it.
+      std::vector<Pixel> kept(kEscape + 1);
       for (int index = 0; index < kEscape; ++index) {
         order[commonest[index]] = static_cast<std::uint16_t>(index);
         kept[index] = palette[commonest[index]];
@@ -736,7 +738,7 @@ bool SoftwareTexture::Compact() const {
     }
   }
   // A picture of nearly as many colours as texels would save little, and cost its reads for that.
-  if ((palette.size() <= 256 ? 1 : 2) * texels + 4 * (palette.size() + escaped) > 3 * texels) return false;
+  if ((palette.size() <= 256 ? 1 : 2) * texels + 4 * palette.size() + 6 * escaped > 3 * texels) return false;
   const auto fill = [&](auto& indices) {
     using Index = typename std::remove_reference_t<decltype(indices)>::value_type;
     indices.resize(texels);
@@ -744,12 +746,16 @@ bool SoftwareTexture::Compact() const {
       if (escaped > 0 && i % size_.width == 0) rowEscapes_.push_back(static_cast<std::uint32_t>(escapes_.size()));
       indices[i] = i > 0 && pixels_[i] == pixels_[i - 1] ? indices[i - 1]
                                                          : static_cast<Index>(order[places[slotOf(pixels_[i])] - 1]);
-      if (escaped > 0 && indices[i] == kEscape) escapes_.push_back(pixels_[i]);
+      if (escaped > 0 && indices[i] == kEscape) {
+        escapes_.push_back(pixels_[i]);
+        escapeColumns_.push_back(static_cast<std::uint16_t>(i % size_.width));
+      }
     }
     if (escaped > 0) rowEscapes_.push_back(static_cast<std::uint32_t>(escapes_.size()));
   };
   if (escaped > 0) {
     escapes_.reserve(escaped);
+    escapeColumns_.reserve(escaped);
     rowEscapes_.reserve(static_cast<std::size_t>(size_.height) + 1);
   }
   if (palette.size() <= 256) {
@@ -770,12 +776,12 @@ void SoftwareTexture::Decode(Pixel* texels) const {
   const auto count = static_cast<std::size_t>(Texels());
   if (!wide_.empty()) {
     for (std::size_t i = 0; i < count; ++i) texels[i] = palette_[wide_[i]];
-  } else if (escapes_.empty()) {
-    for (std::size_t i = 0; i < narrow_.size(); ++i) texels[i] = palette_[narrow_[i]];
   } else {
-    std::size_t escape = 0;
-    for (std::size_t i = 0; i < count; ++i)
-      texels[i] = narrow_[i] != kEscape ? palette_[narrow_[i]] : escapes_[escape++];
+    for (std::size_t i = 0; i < narrow_.size(); ++i) texels[i] = palette_[narrow_[i]];
+    for (int row = 0; row + 1 < std::ssize(rowEscapes_); ++row) {
+      for (std::uint32_t escape = rowEscapes_[row]; escape < rowEscapes_[row + 1]; ++escape)
+        texels[static_cast<std::size_t>(row) * size_.width + escapeColumns_[escape]] = escapes_[escape];
+    }
   }
 }
 
@@ -787,13 +793,17 @@ const Pixel* SoftwareTexture::Row(int row, int first, int end, Pixel* scratch) c
     for (int x = from; x < to; ++x) scratch[x] = palette_[wide_[start + x]];
   } else if (narrow_.empty()) {
     std::fill(scratch + from, scratch + std::max(from, to), Pixel{0});
-  } else if (escapes_.empty()) {
-    for (int x = from; x < to; ++x) scratch[x] = palette_[narrow_[start + x]];
   } else {
-    // The row's escaped colours are in order, from the first of those before `from`.
-    const std::uint8_t* indices = narrow_.data() + start;
-    std::size_t escape = rowEscapes_[row] + static_cast<std::size_t>(std::count(indices, indices + from, kEscape));
-    for (int x = from; x < to; ++x) scratch[x] = indices[x] != kEscape ? palette_[indices[x]] : escapes_[escape++];
+    for (int x = from; x < to; ++x) scratch[x] = palette_[narrow_[start + x]];
+    if (!rowEscapes_.empty()) {
+      // Then the row's escaped texels over their placeholders, from the first at `from` or after.
+      const std::uint16_t* columns = escapeColumns_.data();
+      const std::uint16_t* end = columns + rowEscapes_[row + 1];
+      for (const std::uint16_t* escape = std::lower_bound(columns + rowEscapes_[row], end, from);
+           escape != end && *escape < to; ++escape) {
+        scratch[*escape] = escapes_[escape - columns];
+      }
+    }
   }
   if (end > size_.width) scratch[size_.width] = 0;
   return scratch;
@@ -801,7 +811,8 @@ const Pixel* SoftwareTexture::Row(int row, int first, int end, Pixel* scratch) c
 
 std::int64_t SoftwareTexture::Bytes() const {
   const auto bytes = [](const auto& held) { return static_cast<std::int64_t>(held.capacity() * sizeof(held[0])); };
-  return bytes(pixels_) + bytes(narrow_) + bytes(wide_) + bytes(palette_) + bytes(escapes_) + bytes(rowEscapes_);
+  return bytes(pixels_) + bytes(narrow_) + bytes(wide_) + bytes(palette_) + bytes(escapes_) + bytes(escapeColumns_) +
+         bytes(rowEscapes_);
 }
 
 std::vector<Pixel> SoftwareTexture::Copy() const {

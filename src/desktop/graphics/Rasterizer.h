@@ -106,12 +106,13 @@ class SoftwareTexture final : public Texture {
   // the filter mixes in at nothing.
   mutable std::vector<Pixel> pixels_;
   // One of the two is used, as the palette has at most 256 colours or more. Where it has more, the commonest 255 may
-  // take a byte, and the others kEscape and a colour of their own, in order: each row's first is at rowEscapes_.
+  // take a byte, and the others kEscape, with their colours and columns in order: each row's first is at rowEscapes_.
   static constexpr std::uint8_t kEscape = 255;
   mutable std::vector<std::uint8_t> narrow_;
   mutable std::vector<std::uint16_t> wide_;
   mutable std::vector<Pixel> palette_;
   mutable std::vector<Pixel> escapes_;
+  mutable std::vector<std::uint16_t> escapeColumns_;
   mutable std::vector<std::uint32_t> rowEscapes_;
   // The rows filled whole so far from the top, one update after another; once all are, it is made compact.
   int filledRows_ = 0;
