@@ -57,7 +57,7 @@ class SoftwareTexture final : public Texture {
   // Whether it is held in full, and its texels then, row after row; null when it is not.
   bool IsFull() const { return !pixels_.empty(); }
   const Pixel* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
-  bool IsCompact() const { return !narrow_.empty() || !wide_.empty(); }
+  bool IsCompact() const { return !rowStarts_.empty(); }
   // Both change the form, never the texels, and must not run while it is drawn. Compact answers false for a picture
   // of more colours than two bytes can tell apart, or of so many that the compact form would save little, which
   // stays in full; either keeps a compact form already made.
@@ -96,8 +96,9 @@ class SoftwareTexture final : public Texture {
   Use& Uses() const { return use_; }
 
  private:
-  // Writes all of its texels from the compact form, or clear ones where it has none.
+  // Writes all of its texels from the compact form, or clear ones where it has none; or a row's [from, to).
   void Decode(Pixel* texels) const;
+  void DecodeRow(int row, int from, int to, Pixel* scratch) const;
 
   PixelSize size_;
   TextureLedger& ledger_;
@@ -105,12 +106,14 @@ class SoftwareTexture final : public Texture {
   // One more row, and one more texel, than the texture has, all clear: for the neighbours of the last texels, which
   // the filter mixes in at nothing.
   mutable std::vector<Pixel> pixels_;
-  // One of the two is used, as the palette has at most 256 colours or more. Where it has more, the commonest 255 may
-  // take a byte, and the others kEscape, with their colours and columns in order: each row's first is at rowEscapes_.
+  // The texels between each row's clear ends, the row's first at rowStarts_: in one of the two, as the palette has at
+  // most 256 colours or more. Where it has more, the commonest 255 may take a byte, and the others kEscape, with their
+  // colours and columns in order: each row's first is at rowEscapes_.
   static constexpr std::uint8_t kEscape = 255;
   mutable std::vector<std::uint8_t> narrow_;
   mutable std::vector<std::uint16_t> wide_;
   mutable std::vector<Pixel> palette_;
+  mutable std::vector<std::uint32_t> rowStarts_;
   mutable std::vector<Pixel> escapes_;
   mutable std::vector<std::uint16_t> escapeColumns_;
   mutable std::vector<std::uint32_t> rowEscapes_;

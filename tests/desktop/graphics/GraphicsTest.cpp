@@ -397,10 +397,15 @@ TEST(Graphics, ATextureIsMadeCompactOnceFilledWhole) {
   SoftwareTexture whole({16, 12}, ledger);
   whole.Update(0, 0, art);
   EXPECT_EQ(whole.Copy(), banded.Copy());
-  // A few colours take a byte a texel.
+  // A few colours take a byte a texel, and a row four more to find its first; clear ends take nothing.
   SoftwareTexture flat({64, 64}, ledger);
   flat.Update(0, 0, Bitmap{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200)});
-  EXPECT_LE(flat.Bytes(), 64 * 64 + 64);
+  EXPECT_LE(flat.Bytes(), 64 * 64 + 4 * 65 + 64);
+  Bitmap framed{64, 64, std::vector<std::uint8_t>(64 * 64 * 4)};
+  for (int y = 8; y < 56; ++y) std::fill_n(&framed.pixels[(y * 64 + 8) * 4], 48 * 4, 200);
+  SoftwareTexture inFrame({64, 64}, ledger);
+  inFrame.Update(0, 0, framed);
+  EXPECT_LE(inFrame.Bytes(), 48 * 48 + 4 * 65 + 64);
 
   // A change in part of it is made in full, and the compact form, which no longer holds it, goes.
   const std::uint64_t revision = whole.Revision();
