@@ -6,6 +6,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -105,7 +106,7 @@ class Node final : public SceneObject {
   Vec2 AnchorMax() const { return anchorMax_; }
   void SetAnchors(Vec2 min, Vec2 max);
   Vec2 Pivot() const { return pivot_; }
-  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  void SetPivot(Vec2 pivot);
   Vec2 AnchoredPosition() const { return anchoredPosition_; }
   void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
   Vec2 SizeDelta() const { return sizeDelta_; }
@@ -172,6 +173,8 @@ class Node final : public SceneObject {
   void RefreshActive();
   Rect ParentRect() const;
   Vec2 AnchorPoint(const Rect& parentRect) const;
+  // Tells every node that its rectangle may have changed.
+  void ReshapeScene();
 
   Scene& scene_;
   Node* parent_;
@@ -188,6 +191,10 @@ class Node final : public SceneObject {
   Vec2 sizeDelta_;
   Vec2 scale_{1, 1};
   float rotation_ = 0;
+  // LocalRect as it stood at the scene's shape `rectShape_`. A tween asks for it twice a frame, and without this each
+  // time from the nearest ancestor of fixed size down, which for a visitor is most of the tree.
+  mutable std::uint64_t rectShape_ = 0;
+  mutable Rect rect_;
 };
 
 }  // namespace fm

@@ -57,6 +57,9 @@ class Scene {
   Listeners frame_;
   Listeners endOfFrame_;
   std::vector<Handle<Node>> doomed_;
+  // Goes up whenever a node's size, anchors, pivot or parent change, which is what its rectangle depends on. A node
+  // keeps its rectangle for as long as this stays where it was.
+  std::uint64_t shape_ = 1;
   bool layoutValid_ = true;
   bool mayStart_ = false;
 };
