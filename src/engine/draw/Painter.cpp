@@ -46,11 +46,21 @@ void Painter::Add(const Texture* texture, const Rect& source, const Transform& t
   list_.quads.push_back({texture, source, placement, color, place.clip});
 }
 
-void Painter::AddSnapped(const Texture* texture, const Rect& source, const Rect& rect, Color color) {
-  if (!IsAtRest()) return Add(texture, source, place.toPixels, rect, color);
-  constexpr Transform kFlip{{1, 0}, {0, -1}, {}};
-  const Transform upright = kFlip * place.toPixels;
-  Add(texture, source, kFlip, {Snap(upright.Apply(rect.min)), Snap(upright.Apply(rect.max))}, color);
+namespace {
+
+constexpr Transform kFlip{{1, 0}, {0, -1}, {}};
+
+}  // namespace
+
+std::optional<Transform> Painter::Upright() const {
+  if (!IsAtRest()) return std::nullopt;
+  return kFlip * place.toPixels;
+}
+
+void Painter::AddSnapped(const Texture* texture, const Rect& source, const Rect& rect, Color color,
+                         const std::optional<Transform>& upright) {
+  if (!upright) return Add(texture, source, place.toPixels, rect, color);
+  Add(texture, source, kFlip, {Snap(upright->Apply(rect.min)), Snap(upright->Apply(rect.max))}, color);
 }
 
 void Painter::Fill(const Rect& rect, Color color) {
@@ -82,10 +92,11 @@ void Painter::DrawNineSlice(Sprite& sprite, const Rect& rect, Color color) {
   const float ys[] = {rect.max.y, rect.max.y - edge.top * shrink, rect.min.y + edge.bottom * shrink, rect.min.y};
   const float us[] = {0, edge.left / sprite.Size().x, 1 - edge.right / sprite.Size().x, 1};
   const float vs[] = {0, edge.top / sprite.Size().y, 1 - edge.bottom / sprite.Size().y, 1};
+  const std::optional<Transform> upright = Upright();
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       AddSnapped(texture, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}},
-                 {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, color);
+                 {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, color, upright);
     }
   }
 }

@@ -42,8 +42,15 @@ class Painter {
 
  private:
   bool IsAtRest() const;
+  // At rest, what maps local coordinates onto pixels with y still up; none otherwise.
+  std::optional<Transform> Upright() const;
   void Add(const Texture* texture, const Rect& source, const Transform& toPixels, const Rect& rect, Color color);
-  void AddSnapped(const Texture* texture, const Rect& source, const Rect& rect, Color color);
+  void AddSnapped(const Texture* texture, const Rect& source, const Rect& rect, Color color) {
+    AddSnapped(texture, source, rect, color, Upright());
+  }
+  // For several rectangles of one node, which share `upright`.
+  void AddSnapped(const Texture* texture, const Rect& source, const Rect& rect, Color color,
+                  const std::optional<Transform>& upright);
 
   DrawList& list_;
   GlyphCache& glyphs_;

@@ -78,7 +78,7 @@ std::string RootElement(const std::string& file) {
 }  // namespace
 
 Sprite::Sprite(std::string name, std::string file, Vec2 size, Insets slices)
-    : name_(std::move(name)), file_(std::move(file)), size_(size), slices_(slices) {}
+    : name_(std::move(name)), file_(std::move(file)), vector_(file_.ends_with(".svg")), size_(size), slices_(slices) {}
 
 std::shared_ptr<Sprite> Sprite::Load(std::string name, std::string file) {
   if (!file.ends_with(".svg")) {

@@ -56,10 +56,12 @@ class Sprite {
     std::int64_t drawnIn = 0;
   };
 
-  bool IsVector() const { return file_.ends_with(".svg"); }
+  bool IsVector() const { return vector_; }
 
   std::string name_;
   std::string file_;
+  // Whether the file is an SVG, asked each time the sprite is drawn.
+  bool vector_;
   Vec2 size_;
   Insets slices_;
   std::vector<Raster> rasters_;

@@ -161,20 +161,6 @@ Rect Node::ParentRect() const {
   return parent_ ? parent_->LocalRect() : Rect{};
 }
 
-Vec2 Node::AnchorPoint(const Rect& parentRect) const {
-  return parentRect.min + parentRect.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
-}
-
-Rect Node::RectWithin(const Rect& parentRect) const {
-  const Vec2 size = parentRect.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-  const Vec2 min = size * pivot_ * -1;
-  return {min, min + size};
-}
-
-Transform Node::TransformWithin(const Rect& parentRect) const {
-  return Transform::From(AnchorPoint(parentRect) + anchoredPosition_, rotation_, scale_);
-}
-
 Rect Node::LocalRect() const {
   if (rectShape_ != scene_.shape_) {
     rect_ = RectWithin(anchorMin_ == anchorMax_ ? Rect{} : ParentRect());

@@ -197,4 +197,20 @@ class Node final : public SceneObject {
   mutable Rect rect_;
 };
 
+// These three are here to be inlined into the walks over the tree, which ask them of every node in every frame.
+
+inline Vec2 Node::AnchorPoint(const Rect& parentRect) const {
+  return parentRect.min + parentRect.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+}
+
+inline Rect Node::RectWithin(const Rect& parentRect) const {
+  const Vec2 size = parentRect.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+  const Vec2 min = size * pivot_ * -1;
+  return {min, min + size};
+}
+
+inline Transform Node::TransformWithin(const Rect& parentRect) const {
+  return Transform::From(AnchorPoint(parentRect) + anchoredPosition_, rotation_, scale_);
+}
+
 }  // namespace fm
