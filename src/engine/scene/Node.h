@@ -7,6 +7,8 @@
 
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -83,7 +85,13 @@ class Node final : public SceneObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      // A class that none derives from is matched by its type alone, which is much quicker than a dynamic_cast that
+      // fails; the scene asks every top-level node for its canvas in every frame.
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+      } else if (T* match = dynamic_cast<T*>(component.get())) {
+        return match;
+      }
     }
     return nullptr;
   }

@@ -7,6 +7,7 @@
 
 namespace fm {
 
+class Canvas;
 class RoutineRunner;
 class TweenRunner;
 
@@ -43,7 +44,7 @@ class Scene {
   void Enlist(Component& component, Node::Notices notices);
   void StartNewComponents();
   void DestroyDoomed();
-  std::vector<Node*> CanvasesBackToFront() const;
+  std::vector<Canvas*> CanvasesBackToFront() const;
   void Measure(Node& node);
   void Arrange(Node& node);
   void Draw(Node& node, Painter& painter);
