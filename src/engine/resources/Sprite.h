@@ -64,6 +64,10 @@ class Sprite {
   bool vector_;
   Vec2 size_;
   Insets slices_;
+  // A vector picture is rasterised at least 4 and at most 4096 pixels on its longer side. Its size never changes, and
+  // these two divisions were a good part of drawing it.
+  float smallestScale_;
+  float largestScale_;
   std::vector<Raster> rasters_;
 };
 
