@@ -43,7 +43,7 @@ void Painter::Add(const Texture* texture, const Rect& source, const Transform& t
   const Vec2 size = rect.Size();
   if (color.a <= 0 || size.x <= 0 || size.y <= 0 || !toPixels.Bounds(rect).Overlaps(place.clip)) return;
   const Transform placement = toPixels * Transform{{size.x, 0}, {0, -size.y}, {rect.min.x, rect.max.y}};
-  list_.quads.emplace_back(texture, source, placement, color, place.clip);
+  list_.quads.push_back({texture, source, placement, color, place.clip});
 }
 
 namespace {

@@ -85,11 +85,12 @@ class Node final : public SceneObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
+      Component& held = *component;
       // A class that none derives from is matched by its type alone, which is much quicker than a dynamic_cast that
       // fails; the scene asks every top-level node for its canvas in every frame.
       if constexpr (std::is_final_v<T>) {
-        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-      } else if (T* match = dynamic_cast<T*>(component.get())) {
+        if (typeid(held) == typeid(T)) return static_cast<T*>(&held);
+      } else if (T* match = dynamic_cast<T*>(&held)) {
         return match;
       }
     }
