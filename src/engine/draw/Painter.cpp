@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Numeric.h"
-#include "engine/draw/GlyphCache.h"
 #include "engine/resources/Sprite.h"
 #include "engine/text/TextLayout.h"
 
@@ -101,13 +100,22 @@ void Painter::DrawNineSlice(Sprite& sprite, const Rect& rect, Color color) {
   }
 }
 
-void Painter::DrawText(const TextLayout& text, Vec2 origin, Color color, float outline) {
+void Painter::DrawText(const TextLayout& text, Vec2 origin, Color color, float outline, KeptGlyphs* kept) {
+  const bool keptHold = kept && kept->glyphs.size() == text.glyphs.size() && kept->canvasScale == canvasScale &&
+                        kept->outline == outline && kept->round == glyphs_.Round();
+  if (kept && !keptHold) *kept = {{}, canvasScale, outline, glyphs_.Round()};
   const int outlinePixels = outline > 0 ? std::max(1, SaturatingCast<int>(outline * canvasScale + 0.5f)) : 0;
   const bool atRest = IsAtRest();
   Transform glyphToPixels = place.toPixels * Transform::From({}, 0, {1 / canvasScale, 1 / canvasScale});
-  for (const PlacedGlyph& placed : text.glyphs) {
-    const int pixelSize = std::clamp(SaturatingCast<int>(placed.size * canvasScale + 0.5f), 1, 400);
-    const GlyphCache::Glyph& glyph = glyphs_.Get(placed.character, pixelSize, outlinePixels);
+  for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
+    const PlacedGlyph& placed = text.glyphs[i];
+    const GlyphCache::Glyph* found = keptHold ? kept->glyphs[i] : nullptr;
+    if (!found) {
+      const int pixelSize = std::clamp(SaturatingCast<int>(placed.size * canvasScale + 0.5f), 1, 400);
+      found = &glyphs_.Get(placed.character, pixelSize, outlinePixels);
+      if (kept) kept->glyphs.push_back(found);
+    }
+    const GlyphCache::Glyph& glyph = *found;
     if (!glyph.texture) continue;
     glyphToPixels.origin = place.toPixels.Apply(origin + placed.pen);
     // Only the baseline is snapped: snapping across would make the letter spacing uneven.
