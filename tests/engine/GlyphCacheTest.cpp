@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/draw/GlyphCache.h"
+#include "engine/draw/Painter.h"
+#include "engine/text/TextLayout.h"
 
 namespace fm {
 namespace {
@@ -96,6 +98,49 @@ TEST(GlyphCache, TrimStartsAfreshOnlyOnceThePagesHaveGrownLarge) {
   const std::size_t pages = graphics.pages.size();
   cache.Get(U'a', 30, 0);
   EXPECT_EQ(graphics.pages.size(), pages + 1);
+}
+
+// A text drawn with the glyphs it kept must come out as it does with each looked up afresh, whatever has changed.
+TEST(GlyphCache, KeptGlyphsDrawWhatALookUpWouldFind) {
+  PageGraphics graphics;
+  SquareFonts fonts;
+  GlyphCache cache(graphics, fonts);
+  TextLayout text;
+  text.glyphs = {{U'a', 20, {0, 0}}, {U'b', 20, {10, 0}}, {U'a', 30, {20, 0}}};
+  struct Case {
+    const char* change;
+    float canvasScale;
+    float outline;
+    bool startAfresh;
+  };
+  const Case cases[] = {
+      {"first drawing", 1, 0, false},    {"drawn again", 1, 0, false},   {"the cache started afresh", 1, 0, true},
+      {"another scale", 1.5f, 0, false}, {"an outline", 1.5f, 1, false},
+  };
+  Painter::KeptGlyphs kept;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    if (test.startAfresh) {
+      cache.Clear();
+      // So that the new glyphs do not land where the old ones were.
+      cache.Get(U'z', 40, 0);
+    }
+    const auto draw = [&](Painter::KeptGlyphs* glyphs) {
+      DrawList list;
+      Painter painter(list, cache, {{0, 0}, {100, 100}});
+      painter.canvasScale = test.canvasScale;
+      painter.DrawText(text, {5, 50}, kWhite, test.outline, glyphs);
+      return list.quads;
+    };
+    const std::vector<Quad> drawn = draw(&kept);
+    const std::vector<Quad> fresh = draw(nullptr);
+    ASSERT_EQ(drawn.size(), fresh.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].texture, fresh[i].texture);
+      EXPECT_EQ(drawn[i].source, fresh[i].source);
+      EXPECT_EQ(drawn[i].placement.Apply({1, 1}), fresh[i].placement.Apply({1, 1}));
+    }
+  }
 }
 
 }  // namespace

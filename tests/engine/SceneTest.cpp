@@ -74,6 +74,81 @@ TEST(Scene, RectanglesFollowAnchorsPivotsAndTheCanvas) {
   EXPECT_EQ(engine->WindowToWorld({812, 0}), (Vec2{0, 667}));
 }
 
+// The rectangle worked out again from the top, past what the nodes keep.
+Rect RectFromTheTop(const Node& node) {
+  const Node* parent = node.Parent();
+  return node.RectWithin(parent ? RectFromTheTop(*parent) : Rect{});
+}
+
+// Four nodes below a canvas, three of them stretched one within the other.
+struct StretchedTree {
+  StretchedTree() {
+    outer.SetAnchors({0, 0}, {1, 1});
+    inner.SetAnchors({0.5f, 0}, {1, 1});
+    inner.SetSizeDelta({-20, -40});
+    leaf.SetAnchors({0, 0}, {1, 0.5f});
+    leaf.SetAnchoredPosition({3, 4});
+    aside.SetSizeDelta({60, 80});
+    aside.SetPivot({1, 0});
+  }
+
+  TestEngine engine;
+  Node& canvas = Canvas::Create("Canvas", 0).GetNode();
+  Node& outer = canvas.CreateChild("outer");
+  Node& inner = outer.CreateChild("inner");
+  Node& leaf = inner.CreateChild("leaf");
+  Node& aside = canvas.CreateChild("aside");
+};
+
+// A node keeps its rectangle between changes; each change above it, or to it, must show at once.
+TEST(Scene, KeptRectanglesFollowEveryChangeThatShapesThem) {
+  struct Case {
+    const char* change;
+    void (*apply)(StretchedTree& tree);
+  };
+  const Case cases[] = {
+      {"outer size",
+       [](StretchedTree& tree) {
+         tree.outer.SetSizeDelta({-100, -300});
+       }},
+      {"outer width", [](StretchedTree& tree) { tree.outer.SetWidth(200); }},
+      {"inner anchors",
+       [](StretchedTree& tree) {
+         tree.inner.SetAnchors({0, 0.5f}, {1, 0.5f});
+       }},
+      {"inner pivot",
+       [](StretchedTree& tree) {
+         tree.inner.SetPivot({0, 1});
+       }},
+      {"leaf offsets",
+       [](StretchedTree& tree) {
+         tree.leaf.SetOffsets({5, 5}, {-5, -15});
+       }},
+      {"leaf moved", [](StretchedTree& tree) { tree.leaf.SetParent(&tree.aside); }},
+      {"canvas refitted",
+       [](StretchedTree& tree) {
+         tree.engine.graphics->size = {400, 900};
+         tree.engine.Frames();
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.change);
+    StretchedTree tree;
+    Node& leaf = tree.leaf;
+    const Rect before = leaf.LocalRect();
+    const Vec2 beforePosition = leaf.LocalPosition();
+
+    test.apply(tree);
+    const Rect parentRect = RectFromTheTop(*leaf.Parent());
+    EXPECT_EQ(leaf.LocalRect(), leaf.RectWithin(parentRect));
+    EXPECT_EQ(leaf.LocalPosition(), leaf.TransformWithin(parentRect).origin);
+    EXPECT_TRUE(leaf.LocalRect() != before || leaf.LocalPosition() != beforePosition);
+    // As a tween places a node: where it is put is where it is found.
+    leaf.SetLocalPosition({12, 34});
+    EXPECT_EQ(leaf.TransformWithin(parentRect).origin, (Vec2{12, 34}));
+  }
+}
+
 Routine Inner(std::string* log) {
   co_await WaitSeconds{0.1f};
   *log += "b";

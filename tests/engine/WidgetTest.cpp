@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "support/TestEngine.h"
@@ -135,6 +136,25 @@ TEST_F(WidgetTest, WhatIsOutOfViewIsNotDrawn) {
   EXPECT_TRUE(engine->BuildDrawList().quads.empty());
   cover.sortingOrder = -1;
   EXPECT_EQ(engine->BuildDrawList().quads.size(), 3u);
+}
+
+TEST_F(WidgetTest, ALabelDrawsTheGlyphsOfItsNewText) {
+  constexpr std::string_view kLabel = R"(<label size="20" width="200" height="40"/>)";
+  Make(R"(<canvas/>)");
+  Label& label = *Template::Parse(kLabel, "label.xml", engine->GetResources())->Instantiate(root).GetComponent<Label>();
+  label.SetText("ab");
+  engine->BuildDrawList();
+  label.SetText("ba");
+  engine.Frames();
+  // One made now has looked up nothing before.
+  Template::Parse(kLabel, "label.xml", engine->GetResources())->Instantiate(root).GetComponent<Label>()->SetText("ba");
+  const DrawList& list = engine->BuildDrawList();
+  ASSERT_EQ(list.quads.size(), 4u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(list.quads[i].texture, list.quads[i + 2].texture);
+    EXPECT_EQ(list.quads[i].source, list.quads[i + 2].source);
+  }
+  EXPECT_NE(list.quads[0].source, list.quads[1].source);
 }
 
 }  // namespace

@@ -17,20 +17,11 @@ Rect Rect::Intersection(const Rect& other) const {
   return {low, {std::max(low.x, std::min(max.x, other.max.x)), std::max(low.y, std::min(max.y, other.max.y))}};
 }
 
-Transform Transform::From(Vec2 position, float degrees, Vec2 scale) {
-  if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+Transform Transform::Turned(Vec2 position, float degrees, Vec2 scale) {
   const float radians = degrees * std::numbers::pi_v<float> / 180;
   const float cosine = std::cos(radians);
   const float sine = std::sin(radians);
   return {Vec2{cosine, sine} * scale.x, Vec2{-sine, cosine} * scale.y, position};
-}
-
-Rect Transform::Bounds(const Rect& rect) const {
-  const Vec2 center = Apply(rect.Center());
-  const Vec2 half = rect.Size() * 0.5f;
-  const Vec2 reach{std::abs(xAxis.x * half.x) + std::abs(yAxis.x * half.y),
-                   std::abs(xAxis.y * half.x) + std::abs(yAxis.y * half.y)};
-  return {center - reach, center + reach};
 }
 
 std::optional<Transform> Transform::Inverse() const {

@@ -1,6 +1,7 @@
 // Points, rectangles, 2D transforms and colours. y points up.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -55,18 +56,30 @@ struct Transform {
   Vec2 yAxis{0, 1};
   Vec2 origin;
 
-  // Scales, then turns anticlockwise, then moves.
-  static Transform From(Vec2 position, float degrees, Vec2 scale);
+  // Scales, then turns anticlockwise, then moves. Most nodes are not turned, and the draw walk asks for each.
+  static Transform From(Vec2 position, float degrees, Vec2 scale) {
+    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+    return Turned(position, degrees, scale);
+  }
 
   constexpr Vec2 Turn(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   constexpr Vec2 Apply(Vec2 point) const { return origin + Turn(point); }
   constexpr Transform operator*(const Transform& inner) const {
     return {Turn(inner.xAxis), Turn(inner.yAxis), Apply(inner.origin)};
   }
-  // The upright rectangle round the transformed one.
-  Rect Bounds(const Rect& rect) const;
+  // The upright rectangle round the transformed one. Here, to be inlined: the painter asks this of every quad.
+  Rect Bounds(const Rect& rect) const {
+    const Vec2 center = Apply(rect.Center());
+    const Vec2 half = rect.Size() * 0.5f;
+    const Vec2 reach{std::abs(xAxis.x * half.x) + std::abs(yAxis.x * half.y),
+                     std::abs(xAxis.y * half.x) + std::abs(yAxis.y * half.y)};
+    return {center - reach, center + reach};
+  }
   // None when a scale of zero has flattened the plane.
   std::optional<Transform> Inverse() const;
+
+ private:
+  static Transform Turned(Vec2 position, float degrees, Vec2 scale);
 };
 
 struct Color {

@@ -74,6 +74,7 @@ void GlyphCache::Clear() {
   glyphs_.clear();
   pages_.clear();
   rows_ = 0;
+  ++round_;
 }
 
 void GlyphCache::Trim() {

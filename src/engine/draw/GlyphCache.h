@@ -1,6 +1,7 @@
 // Rasterised glyphs, packed into a few large textures.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/platform/Fonts.h"
@@ -24,6 +25,8 @@ class GlyphCache {
   // Both invalidate the textures, so they belong between frames. Trim starts afresh when the cache has grown large.
   void Clear();
   void Trim();
+  // Counts the fresh starts. What Get answers stays where it is until the next.
+  std::uint64_t Round() const { return round_; }
 
  private:
   Glyph Pack(const GlyphImage& image);
@@ -39,6 +42,7 @@ class GlyphCache {
   int x_ = 0;
   int shelfTop_ = 0;
   int shelfHeight_ = 0;
+  std::uint64_t round_ = 0;
 };
 
 }  // namespace fm

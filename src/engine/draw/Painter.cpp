@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Numeric.h"
-#include "engine/draw/GlyphCache.h"
 #include "engine/resources/Sprite.h"
 #include "engine/text/TextLayout.h"
 
@@ -46,11 +45,21 @@ void Painter::Add(const Texture* texture, const Rect& source, const Transform& t
   list_.quads.push_back({texture, source, placement, color, place.clip});
 }
 
-void Painter::AddSnapped(const Texture* texture, const Rect& source, const Rect& rect, Color color) {
-  if (!IsAtRest()) return Add(texture, source, place.toPixels, rect, color);
-  constexpr Transform kFlip{{1, 0}, {0, -1}, {}};
-  const Transform upright = kFlip * place.toPixels;
-  Add(texture, source, kFlip, {Snap(upright.Apply(rect.min)), Snap(upright.Apply(rect.max))}, color);
+namespace {
+
+constexpr Transform kFlip{{1, 0}, {0, -1}, {}};
+
+}  // namespace
+
+std::optional<Transform> Painter::Upright() const {
+  if (!IsAtRest()) return std::nullopt;
+  return kFlip * place.toPixels;
+}
+
+void Painter::AddSnapped(const Texture* texture, const Rect& source, const Rect& rect, Color color,
+                         const std::optional<Transform>& upright) {
+  if (!upright) return Add(texture, source, place.toPixels, rect, color);
+  Add(texture, source, kFlip, {Snap(upright->Apply(rect.min)), Snap(upright->Apply(rect.max))}, color);
 }
 
 void Painter::Fill(const Rect& rect, Color color) {
@@ -82,21 +91,31 @@ void Painter::DrawNineSlice(Sprite& sprite, const Rect& rect, Color color) {
   const float ys[] = {rect.max.y, rect.max.y - edge.top * shrink, rect.min.y + edge.bottom * shrink, rect.min.y};
   const float us[] = {0, edge.left / sprite.Size().x, 1 - edge.right / sprite.Size().x, 1};
   const float vs[] = {0, edge.top / sprite.Size().y, 1 - edge.bottom / sprite.Size().y, 1};
+  const std::optional<Transform> upright = Upright();
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       AddSnapped(texture, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}},
-                 {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, color);
+                 {{xs[column], ys[row + 1]}, {xs[column + 1], ys[row]}}, color, upright);
     }
   }
 }
 
-void Painter::DrawText(const TextLayout& text, Vec2 origin, Color color, float outline) {
+void Painter::DrawText(const TextLayout& text, Vec2 origin, Color color, float outline, KeptGlyphs* kept) {
+  const bool keptHold = kept && kept->glyphs.size() == text.glyphs.size() && kept->canvasScale == canvasScale &&
+                        kept->outline == outline && kept->round == glyphs_.Round();
+  if (kept && !keptHold) *kept = {{}, canvasScale, outline, glyphs_.Round()};
   const int outlinePixels = outline > 0 ? std::max(1, SaturatingCast<int>(outline * canvasScale + 0.5f)) : 0;
   const bool atRest = IsAtRest();
   Transform glyphToPixels = place.toPixels * Transform::From({}, 0, {1 / canvasScale, 1 / canvasScale});
-  for (const PlacedGlyph& placed : text.glyphs) {
-    const int pixelSize = std::clamp(SaturatingCast<int>(placed.size * canvasScale + 0.5f), 1, 400);
-    const GlyphCache::Glyph& glyph = glyphs_.Get(placed.character, pixelSize, outlinePixels);
+  for (std::size_t i = 0; i < text.glyphs.size(); ++i) {
+    const PlacedGlyph& placed = text.glyphs[i];
+    const GlyphCache::Glyph* found = keptHold ? kept->glyphs[i] : nullptr;
+    if (!found) {
+      const int pixelSize = std::clamp(SaturatingCast<int>(placed.size * canvasScale + 0.5f), 1, 400);
+      found = &glyphs_.Get(placed.character, pixelSize, outlinePixels);
+      if (kept) kept->glyphs.push_back(found);
+    }
+    const GlyphCache::Glyph& glyph = *found;
     if (!glyph.texture) continue;
     glyphToPixels.origin = place.toPixels.Apply(origin + placed.pen);
     // Only the baseline is snapped: snapping across would make the letter spacing uneven.

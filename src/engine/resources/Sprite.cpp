@@ -78,7 +78,13 @@ std::string RootElement(const std::string& file) {
 }  // namespace
 
 Sprite::Sprite(std::string name, std::string file, Vec2 size, Insets slices)
-    : name_(std::move(name)), file_(std::move(file)), size_(size), slices_(slices) {}
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      vector_(file_.ends_with(".svg")),
+      size_(size),
+      slices_(slices),
+      smallestScale_(4 / std::max(size.x, size.y)),
+      largestScale_(4096 / std::max(size.x, size.y)) {}
 
 std::shared_ptr<Sprite> Sprite::Load(std::string name, std::string file) {
   if (!file.ends_with(".svg")) {
@@ -114,9 +120,7 @@ void Sprite::SetBitmap(const Bitmap& bitmap) {
 const Texture* Sprite::TextureAt(float scale) {
   if (!IsVector()) return rasters_.empty() ? nullptr : rasters_.front().texture.get();
 
-  constexpr float kLargestSide = 4096;
-  const float side = std::max(size_.x, size_.y);
-  scale = std::clamp(scale, 4 / side, kLargestSide / side);
+  scale = std::clamp(scale, smallestScale_, largestScale_);
   const std::int64_t frame = Engine::Get().FrameCount();
   // A slightly larger raster serves as well, which keeps their number small.
   for (Raster& raster : rasters_) {

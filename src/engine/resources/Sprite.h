@@ -56,12 +56,18 @@ class Sprite {
     std::int64_t drawnIn = 0;
   };
 
-  bool IsVector() const { return file_.ends_with(".svg"); }
+  bool IsVector() const { return vector_; }
 
   std::string name_;
   std::string file_;
+  // Whether the file is an SVG, asked each time the sprite is drawn.
+  bool vector_;
   Vec2 size_;
   Insets slices_;
+  // A vector picture is rasterised at least 4 and at most 4096 pixels on its longer side. Its size never changes, and
+  // these two divisions were a good part of drawing it.
+  float smallestScale_;
+  float largestScale_;
   std::vector<Raster> rasters_;
 };
 

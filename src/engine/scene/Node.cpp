@@ -77,6 +77,7 @@ std::unique_ptr<Node> Node::Detach() {
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
   scene_.InvalidateLayout();
+  ReshapeScene();
   return self;
 }
 
@@ -121,13 +122,22 @@ Component& Node::Attach(std::unique_ptr<Component> component, Notices notices) {
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
   if (max - min != anchorMax_ - anchorMin_) scene_.InvalidateLayout();
+  if (min != anchorMin_ || max != anchorMax_) ReshapeScene();
   anchorMin_ = min;
   anchorMax_ = max;
 }
 
 void Node::SetSizeDelta(Vec2 size) {
-  if (size != sizeDelta_) scene_.InvalidateLayout();
+  if (size != sizeDelta_) {
+    scene_.InvalidateLayout();
+    ReshapeScene();
+  }
   sizeDelta_ = size;
+}
+
+void Node::SetPivot(Vec2 pivot) {
+  if (pivot != pivot_) ReshapeScene();
+  pivot_ = pivot;
 }
 
 void Node::SetWidth(float width) {
@@ -143,26 +153,20 @@ void Node::SetOffsets(Vec2 min, Vec2 max) {
   anchoredPosition_ = min + sizeDelta_ * pivot_;
 }
 
+void Node::ReshapeScene() {
+  ++scene_.shape_;
+}
+
 Rect Node::ParentRect() const {
   return parent_ ? parent_->LocalRect() : Rect{};
 }
 
-Vec2 Node::AnchorPoint(const Rect& parentRect) const {
-  return parentRect.min + parentRect.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
-}
-
-Rect Node::RectWithin(const Rect& parentRect) const {
-  const Vec2 size = parentRect.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-  const Vec2 min = size * pivot_ * -1;
-  return {min, min + size};
-}
-
-Transform Node::TransformWithin(const Rect& parentRect) const {
-  return Transform::From(AnchorPoint(parentRect) + anchoredPosition_, rotation_, scale_);
-}
-
 Rect Node::LocalRect() const {
-  return RectWithin(anchorMin_ == anchorMax_ ? Rect{} : ParentRect());
+  if (rectShape_ != scene_.shape_) {
+    rect_ = RectWithin(anchorMin_ == anchorMax_ ? Rect{} : ParentRect());
+    rectShape_ = scene_.shape_;
+  }
+  return rect_;
 }
 
 Vec2 Node::LocalPosition() const {

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -82,7 +85,14 @@ class Node final : public SceneObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      Component& held = *component;
+      // A class that none derives from is matched by its type alone, which is much quicker than a dynamic_cast that
+      // fails; the scene asks every top-level node for its canvas in every frame.
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(held) == typeid(T)) return static_cast<T*>(&held);
+      } else if (T* match = dynamic_cast<T*>(&held)) {
+        return match;
+      }
     }
     return nullptr;
   }
@@ -105,7 +115,7 @@ class Node final : public SceneObject {
   Vec2 AnchorMax() const { return anchorMax_; }
   void SetAnchors(Vec2 min, Vec2 max);
   Vec2 Pivot() const { return pivot_; }
-  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
+  void SetPivot(Vec2 pivot);
   Vec2 AnchoredPosition() const { return anchoredPosition_; }
   void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
   Vec2 SizeDelta() const { return sizeDelta_; }
@@ -172,6 +182,8 @@ class Node final : public SceneObject {
   void RefreshActive();
   Rect ParentRect() const;
   Vec2 AnchorPoint(const Rect& parentRect) const;
+  // Tells every node that its rectangle may have changed.
+  void ReshapeScene();
 
   Scene& scene_;
   Node* parent_;
@@ -188,6 +200,26 @@ class Node final : public SceneObject {
   Vec2 sizeDelta_;
   Vec2 scale_{1, 1};
   float rotation_ = 0;
+  // LocalRect as it stood at the scene's shape `rectShape_`. A tween asks for it twice a frame, and without this each
+  // time from the nearest ancestor of fixed size down, which for a visitor is most of the tree.
+  mutable std::uint64_t rectShape_ = 0;
+  mutable Rect rect_;
 };
+
+// These three are here to be inlined into the walks over the tree, which ask them of every node in every frame.
+
+inline Vec2 Node::AnchorPoint(const Rect& parentRect) const {
+  return parentRect.min + parentRect.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+}
+
+inline Rect Node::RectWithin(const Rect& parentRect) const {
+  const Vec2 size = parentRect.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+  const Vec2 min = size * pivot_ * -1;
+  return {min, min + size};
+}
+
+inline Transform Node::TransformWithin(const Rect& parentRect) const {
+  return Transform::From(AnchorPoint(parentRect) + anchoredPosition_, rotation_, scale_);
+}
 
 }  // namespace fm

@@ -133,12 +133,13 @@ void Scene::Arrange(Node& node) {
   }
 }
 
-std::vector<Node*> Scene::CanvasesBackToFront() const {
-  std::vector<Node*> canvases;
+std::vector<Canvas*> Scene::CanvasesBackToFront() const {
+  std::vector<Canvas*> canvases;
   for (const auto& node : root_->children_) {
-    if (node->activeSelf_ && node->GetComponent<Canvas>()) canvases.push_back(node.get());
+    if (!node->activeSelf_) continue;
+    if (Canvas* canvas = node->GetComponent<Canvas>()) canvases.push_back(canvas);
   }
-  std::ranges::stable_sort(canvases, {}, [](Node* node) { return node->GetComponent<Canvas>()->sortingOrder; });
+  std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
   return canvases;
 }
 
@@ -150,14 +151,14 @@ void Scene::FitCanvases() {
 
 void Scene::Draw(Painter& painter) {
   UpdateLayout();
-  const std::vector<Node*> canvases = CanvasesBackToFront();
+  const std::vector<Canvas*> canvases = CanvasesBackToFront();
   std::size_t first = 0;
   for (std::size_t i = 0; i < canvases.size(); ++i) {
-    if (canvases[i]->GetComponent<Canvas>()->opaque) first = i;
+    if (canvases[i]->opaque) first = i;
   }
-  for (Node* canvas : std::span(canvases).subspan(first)) {
-    painter.canvasScale = canvas->LocalScale().x;
-    Draw(*canvas, painter);
+  for (Canvas* canvas : std::span(canvases).subspan(first)) {
+    painter.canvasScale = canvas->GetNode().LocalScale().x;
+    Draw(canvas->GetNode(), painter);
   }
 }
 
@@ -183,10 +184,11 @@ void Scene::Draw(Node& node, Painter& painter) {
 
 Node* Scene::HitTest(Vec2 position) {
   UpdateLayout();
-  const std::vector<Node*> canvases = CanvasesBackToFront();
+  const std::vector<Canvas*> canvases = CanvasesBackToFront();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    if (!(*canvas)->WorldRect().Contains(position)) continue;
-    if (Node* hit = HitTest(**canvas, {}, {}, position)) return hit;
+    Node& node = (*canvas)->GetNode();
+    if (!node.WorldRect().Contains(position)) continue;
+    if (Node* hit = HitTest(node, {}, {}, position)) return hit;
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 
 namespace fm {
 
+class Canvas;
 class RoutineRunner;
 class TweenRunner;
 
@@ -43,7 +44,7 @@ class Scene {
   void Enlist(Component& component, Node::Notices notices);
   void StartNewComponents();
   void DestroyDoomed();
-  std::vector<Node*> CanvasesBackToFront() const;
+  std::vector<Canvas*> CanvasesBackToFront() const;
   void Measure(Node& node);
   void Arrange(Node& node);
   void Draw(Node& node, Painter& painter);
@@ -57,6 +58,9 @@ class Scene {
   Listeners frame_;
   Listeners endOfFrame_;
   std::vector<Handle<Node>> doomed_;
+  // Goes up whenever a node's size, anchors, pivot or parent change, which is what its rectangle depends on. A node
+  // keeps its rectangle for as long as this stays where it was.
+  std::uint64_t shape_ = 1;
   bool layoutValid_ = true;
   bool mayStart_ = false;
 };

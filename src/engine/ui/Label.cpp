@@ -61,6 +61,7 @@ const TextLayout& Label::LayoutFor(Vec2 box) {
     // A wrapping label that grows with its text has no reason to shrink it.
     if (fitHeight && style.wrap) style.minSize = style.size;
     layout_ = LayOutText(text_, style, box);
+    keptGlyphs_ = {};
     laidOutFor_ = box;
     layoutStale_ = false;
   }
@@ -73,7 +74,7 @@ void Label::Draw(Painter& painter) {
   if (text_.empty() || color.a <= 0 || !painter.IsVisible(rect.Grown(style_.size))) return;
   const TextLayout& layout = LayoutFor(rect.Size());
   if (outlineWidth > 0) painter.DrawText(layout, rect.min, outlineColor * kWhite.WithAlpha(color.a), outlineWidth);
-  painter.DrawText(layout, rect.min, color, 0);
+  painter.DrawText(layout, rect.min, color, 0, &keptGlyphs_);
 }
 
 }  // namespace fm

@@ -1,6 +1,7 @@
 // Text in a node's rectangle. It understands <size=80%>, <size=24>, <color=#rrggbb> and their closing tags.
 #pragma once
 
+#include "engine/draw/Painter.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
@@ -44,6 +45,8 @@ class Label final : public Graphic {
   std::string text_;
   TextStyle style_;
   TextLayout layout_;
+  // Those of the text's fill, not of its outline, which fewer labels have.
+  Painter::KeptGlyphs keptGlyphs_;
   Vec2 laidOutFor_;
   bool layoutStale_ = true;
   // The node's width when its size was last fitted to the text; negative when the text has changed since.

@@ -78,7 +78,7 @@ void BusinessWidget::UpdateCaretakerImageAndBoostButton() {
     ActiveState(*caretakerPowerImages.at(1), VipPower::IsValid(caretaker->profitPerCycle));
     ActiveState(*caretakerPowerImages.at(2), VipPower::IsValid(caretaker->priceReduction));
   }
-  SetInteract(*caretakerBoostButton, CommandVip::CheckVipCanBeBoostedByBusinessId(*cc, busData().id));
+  SetInteract(*caretakerBoostButton, caretaker && ready);
 }
 
 void BusinessWidget::setBoostAnimation(std::string_view input) {
