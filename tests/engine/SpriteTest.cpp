@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <mutex>
 
 #include "engine/core/Files.h"
 #include "engine/resources/Resources.h"
@@ -55,11 +56,14 @@ class KeepingGraphics final : public Graphics {
   std::unique_ptr<Texture> CreateTexture(PixelSize) override { return std::make_unique<Blank>(); }
   void Present(const DrawList&) override {}
   Bitmap Capture(const DrawList&) override { return {}; }
+  // Called from the threads that rasterise, as a Graphics may be.
   std::optional<Bitmap> Decode(const std::string& file, float) override {
+    const std::lock_guard lock(mutex_);
     ++rasterised[Stem(file)];
     return Bitmap{1, 1, {0, 0, 0, 255}};
   }
   bool FillKept(const std::string& file, float, PixelSize, Texture&) override {
+    const std::lock_guard lock(mutex_);
     const bool kept = rasterised.contains(Stem(file));
     if (kept) ++readBack[Stem(file)];
     return kept;
@@ -71,6 +75,7 @@ class KeepingGraphics final : public Graphics {
   std::map<std::string, int> readBack;
 
  private:
+  std::mutex mutex_;
   struct Blank final : Texture {
     void Update(int, int, const Bitmap&) override {}
   };
