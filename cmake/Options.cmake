@@ -32,8 +32,14 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
+if(FM_DEBUG)
+  find_program(MOLD mold)
+  if(MOLD)
+    add_link_options(-fuse-ld=mold)
+  endif()
+else()
+  # Relative relocations packed into a compact table, which the loader reads in a few kilobytes in place of 170 KB at
+  # every start. The GNU linker marks such a program as needing a loader that knows the table; mold does not yet.
+  add_link_options(-fuse-ld=bfd -Wl,-z,pack-relative-relocs)
 endif()
 add_link_options(-Wl,--as-needed)
