@@ -96,7 +96,7 @@ Platform Game::BuildPlatform(const GameOptions& options, std::uint64_t seed) {
   platform.preferences = preferences_;
   platform.graphics =
       attended ? window_->GetGraphics() : std::make_shared<SoftwareGraphics>(options.size.value_or(kWindowlessSize));
-  platform.fonts = CreateTtfFonts();
+  platform.fonts = CreateTtfFonts(attended ? RasterCache::DefaultFolder() : "");
   platform.audio = CreateMixerAudio(attended);
   platform.video = std::make_shared<MovieDecoder>(http_, attended);
   platform.http = http_;

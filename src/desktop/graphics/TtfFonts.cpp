@@ -1,10 +1,17 @@
 #include "desktop/graphics/TtfFonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
+#include "desktop/graphics/ByteHash.h"
+#include "desktop/graphics/KeptFonts.h"
 #include "desktop/graphics/Pixels.h"
 #include "engine/core/Base.h"
 
@@ -50,6 +57,24 @@ GlyphImage CropToInk(const SDL_Surface& surface, SDL_Point pen) {
     for (int x = min.x; x < max.x; ++x, alpha += 4) image.bitmap.pixels[alpha] = coverage(x, y);
   }
   return image;
+}
+
+// Read a block at a time: the fallback is larger than all that the file of kept glyphs holds.
+std::optional<std::uint64_t> HashOfFile(const char* path) {
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  struct stat status;
+  if (fstat(file, &status) != 0) {
+    close(file);
+    return std::nullopt;
+  }
+  ByteHash hash(static_cast<std::size_t>(status.st_size));
+  std::vector<char> block(64 << 10);
+  ssize_t read = 0;
+  while ((read = ::read(file, block.data(), block.size())) > 0) hash.Add(block.data(), static_cast<std::size_t>(read));
+  close(file);
+  if (read < 0) return std::nullopt;
+  return hash.Value();
 }
 
 using Font = Owned<TTF_Font, TTF_CloseFont>;
@@ -147,8 +172,16 @@ class TtfFonts final : public Fonts {
 
 }  // namespace
 
-std::unique_ptr<Fonts> CreateTtfFonts() {
-  return std::make_unique<TtfFonts>();
+std::unique_ptr<Fonts> CreateTtfFonts(const std::string& cacheFolder) {
+  if (cacheFolder.empty()) return std::make_unique<TtfFonts>();
+  const std::optional<std::uint64_t> main = HashOfFile(kMainFile);
+  // Opened at once, to say why it cannot be.
+  if (!main) return std::make_unique<TtfFonts>();
+  const SDL_version* library = TTF_Linked_Version();
+  const std::uint64_t version =
+      std::uint64_t{library->major} << 16 | std::uint64_t{library->minor} << 8 | library->patch;
+  const std::uint64_t key = Mix(Mix(version, *main), HashOfFile(kFallbackFile).value_or(0));
+  return std::make_unique<KeptFonts>(cacheFolder + "/glyphs.kept", key, [] { return std::make_unique<TtfFonts>(); });
 }
 
 }  // namespace fm

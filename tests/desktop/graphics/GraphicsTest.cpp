@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "desktop/graphics/KeptFonts.h"
 #include "desktop/graphics/SoftwareGraphics.h"
 #include "desktop/graphics/TtfFonts.h"
 #include "desktop/support/ChildProcess.h"
@@ -511,6 +514,30 @@ TEST(Fonts, PlacesGlyphsAndTheirOutlinesOnTheBaseline) {
   EXPECT_TRUE(fonts->Rasterize(U' ', 60, 0).bitmap.pixels.empty());
   EXPECT_LT(fonts->Kerning(U'A', U'V'), -0.01f);
   EXPECT_NEAR(fonts->Kerning(U'H', U'H'), 0, 0.003f);
+}
+
+TEST(Fonts, GiveTheSameFromTheirCacheFolderAsWithout) {
+  const TempFolder folder;
+  const auto plain = CreateTtfFonts();
+  const auto expect = [&](Fonts& fonts) {
+    for (const char32_t character : {U'H', U'j', U'4', U' ', U'Ж'}) {
+      SCOPED_TRACE(static_cast<int>(character));
+      EXPECT_EQ(fonts.Advance(character), plain->Advance(character));
+      EXPECT_EQ(fonts.Kerning(U'A', character), plain->Kerning(U'A', character));
+      for (const int outline : {0, 3}) {
+        const GlyphImage glyph = fonts.Rasterize(character, 37, outline);
+        const GlyphImage expected = plain->Rasterize(character, 37, outline);
+        EXPECT_EQ(glyph.bitmap.pixels, expected.bitmap.pixels);
+        EXPECT_EQ((std::array{glyph.left, glyph.top, glyph.bitmap.width}),
+                  (std::array{expected.left, expected.top, expected.bitmap.width}));
+      }
+    }
+  };
+  // Made by the fonts and kept, then read back.
+  expect(*CreateTtfFonts(folder.Path()));
+  const auto kept = CreateTtfFonts(folder.Path());
+  expect(*kept);
+  EXPECT_FALSE(dynamic_cast<KeptFonts&>(*kept).Opened());
 }
 
 }  // namespace

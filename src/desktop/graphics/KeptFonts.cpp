@@ -1,0 +1,291 @@
+#include "desktop/graphics/KeptFonts.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "desktop/graphics/ByteHash.h"
+#include "engine/core/Files.h"
+
+namespace fm {
+namespace {
+
+constexpr char kMagic[4] = {'F', 'M', 'G', 'L'};
+
+struct FileHeader {
+  char magic[4];
+  std::uint32_t version;
+  std::uint64_t key;
+};
+static_assert(sizeof(FileHeader) == 16);
+
+// Each record is this, its payload, and the hash of both.
+struct RecordHead {
+  std::uint32_t kind;
+  std::uint32_t size;
+};
+
+struct AdvanceRecord {
+  std::uint32_t character;
+  float advance;
+};
+
+struct KerningRecord {
+  std::uint32_t left;
+  std::uint32_t right;
+  float kerning;
+};
+
+// Followed by the glyph's coverage, row by row.
+struct GlyphRecord {
+  std::uint32_t character;
+  std::int32_t pixelSize;
+  std::int32_t outline;
+  std::int32_t left;
+  std::int32_t top;
+  std::int32_t width;
+  std::int32_t height;
+};
+
+constexpr int kLargestSide = 4096;
+// Sizes and outlines beyond this are asked of the fonts every time.
+constexpr int kLargestParameter = 1 << 20;
+
+std::optional<std::uint64_t> GlyphKey(char32_t character, int pixelSize, int outline) {
+  if (character >= 1 << 21 || pixelSize < 0 || pixelSize >= kLargestParameter || outline < 0 ||
+      outline >= kLargestParameter) {
+    return std::nullopt;
+  }
+  return std::uint64_t{character} << 42 | std::uint64_t(pixelSize) << 21 | std::uint64_t(outline);
+}
+
+template <typename T>
+void Put(std::string& bytes, const T& value) {
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <typename T>
+T Get(std::string_view bytes, std::size_t at = 0) {
+  T value;
+  std::memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
+
+std::string HeaderFor(std::uint64_t key) {
+  FileHeader header{{}, KeptFonts::kFormatVersion, key};
+  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  std::string bytes;
+  Put(bytes, header);
+  return bytes;
+}
+
+// White with the coverage as alpha, as the fonts give every glyph; anything else is not kept.
+bool IsKeepable(const GlyphImage& image) {
+  const Bitmap& bitmap = image.bitmap;
+  if (bitmap.width < 0 || bitmap.height < 0 || bitmap.width > kLargestSide || bitmap.height > kLargestSide ||
+      bitmap.pixels.size() != std::size_t{4} * bitmap.width * bitmap.height) {
+    return false;
+  }
+  for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+    if (bitmap.pixels[i] != 255 || bitmap.pixels[i + 1] != 255 || bitmap.pixels[i + 2] != 255) return false;
+  }
+  return true;
+}
+
+// Numbers change from run to run. Whatever is asked of the fonts for a digit is asked for all ten at once, so that the
+// next run's numbers find theirs.
+std::vector<char32_t> AlongWith(char32_t character) {
+  if (character < U'0' || character > U'9') return {character};
+  std::vector<char32_t> digits;
+  for (char32_t digit = U'0'; digit <= U'9'; ++digit) digits.push_back(digit);
+  return digits;
+}
+
+}  // namespace
+
+KeptFonts::KeptFonts(std::string path, std::uint64_t key, Opener open, std::uint64_t bound)
+    : path_(std::move(path)), key_(key), open_(std::move(open)), bound_(bound) {
+  Load();
+}
+
+KeptFonts::~KeptFonts() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+void KeptFonts::Load() {
+  std::optional<std::string> content = path_.empty() ? std::nullopt : Files::Read(path_);
+  if (!content || content->size() < sizeof(FileHeader)) return;
+  const auto header = Get<FileHeader>(*content);
+  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion || header.key != key_) {
+    return;
+  }
+  content_ = std::move(*content);
+  const std::string_view bytes = content_;
+  std::size_t at = sizeof header;
+  while (bytes.size() - at >= sizeof(RecordHead) + sizeof(std::uint64_t)) {
+    const auto head = Get<RecordHead>(bytes, at);
+    if (head.size > bytes.size() - at - sizeof head - sizeof(std::uint64_t)) break;
+    const std::size_t end = at + sizeof head + head.size;
+    if (Get<std::uint64_t>(bytes, end) != HashBytes(bytes.data() + at, end - at) ||
+        !TakeRecord(static_cast<Kind>(head.kind), bytes.substr(at + sizeof head, head.size))) {
+      break;
+    }
+    at = end + sizeof(std::uint64_t);
+  }
+  length_ = at;
+  appendable_ = true;
+}
+
+bool KeptFonts::TakeRecord(Kind kind, std::string_view payload) {
+  switch (kind) {
+    case Kind::Advance: {
+      if (payload.size() != sizeof(AdvanceRecord)) return false;
+      const auto record = Get<AdvanceRecord>(payload);
+      advances_[record.character] = record.advance;
+      return true;
+    }
+    case Kind::Kerning: {
+      if (payload.size() != sizeof(KerningRecord)) return false;
+      const auto record = Get<KerningRecord>(payload);
+      kernings_[std::uint64_t{record.left} << 32 | record.right] = record.kerning;
+      return true;
+    }
+    case Kind::Glyph: {
+      if (payload.size() < sizeof(GlyphRecord)) return false;
+      const auto record = Get<GlyphRecord>(payload);
+      const std::optional<std::uint64_t> key = GlyphKey(record.character, record.pixelSize, record.outline);
+      if (!key || record.width < 0 || record.height < 0 || record.width > kLargestSide ||
+          record.height > kLargestSide || (record.width == 0) != (record.height == 0) ||
+          payload.size() != sizeof record + std::size_t{1} * record.width * record.height) {
+        return false;
+      }
+      const std::size_t offset = static_cast<std::size_t>(payload.data() - content_.data()) + sizeof record;
+      glyphs_[*key] = {record.left, record.top, record.width, record.height, offset};
+      return true;
+    }
+  }
+  return false;
+}
+
+float KeptFonts::Advance(char32_t character) {
+  if (const auto kept = advances_.find(character); kept != advances_.end()) return kept->second;
+  for (const char32_t asked : AlongWith(character)) {
+    if (advances_.contains(asked)) continue;
+    const float advance = Open().Advance(asked);
+    advances_[asked] = advance;
+    std::string payload;
+    Put(payload, AdvanceRecord{asked, advance});
+    Keep(Kind::Advance, payload);
+  }
+  return advances_[character];
+}
+
+float KeptFonts::Kerning(char32_t left, char32_t right) {
+  const auto keyOf = [](char32_t left, char32_t right) { return std::uint64_t{left} << 32 | right; };
+  if (const auto kept = kernings_.find(keyOf(left, right)); kept != kernings_.end()) return kept->second;
+  for (const char32_t first : AlongWith(left)) {
+    for (const char32_t second : AlongWith(right)) {
+      if (kernings_.contains(keyOf(first, second))) continue;
+      const float kerning = Open().Kerning(first, second);
+      kernings_[keyOf(first, second)] = kerning;
+      std::string payload;
+      Put(payload, KerningRecord{first, second, kerning});
+      Keep(Kind::Kerning, payload);
+    }
+  }
+  return kernings_[keyOf(left, right)];
+}
+
+GlyphImage KeptFonts::Rasterize(char32_t character, int pixelSize, int outline) {
+  const std::optional<std::uint64_t> key = GlyphKey(character, pixelSize, outline);
+  if (const auto kept = key ? glyphs_.find(*key) : glyphs_.end(); kept != glyphs_.end()) {
+    const KeptGlyph& glyph = kept->second;
+    GlyphImage image{{glyph.width, glyph.height}, glyph.left, glyph.top};
+    const std::size_t pixels = std::size_t{1} * glyph.width * glyph.height;
+    image.bitmap.pixels.assign(4 * pixels, 255);
+    for (std::size_t i = 0; i < pixels; ++i) {
+      image.bitmap.pixels[4 * i + 3] = static_cast<std::uint8_t>(content_[glyph.offset + i]);
+    }
+    return image;
+  }
+  GlyphImage asked = Open().Rasterize(character, pixelSize, outline);
+  if (!key || !madeHere_.insert(*key).second) return asked;
+  for (const char32_t other : AlongWith(character)) {
+    const std::uint64_t otherKey = *GlyphKey(other, pixelSize, outline);
+    if (other != character && (glyphs_.contains(otherKey) || !madeHere_.insert(otherKey).second)) continue;
+    const GlyphImage made = other == character ? GlyphImage() : Open().Rasterize(other, pixelSize, outline);
+    const GlyphImage& image = other == character ? asked : made;
+    if (!IsKeepable(image)) continue;
+    const Bitmap& bitmap = image.bitmap;
+    std::string payload;
+    Put(payload, GlyphRecord{other, pixelSize, outline, image.left, image.top, bitmap.width, bitmap.height});
+    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) payload += static_cast<char>(bitmap.pixels[i]);
+    Keep(Kind::Glyph, payload);
+  }
+  return asked;
+}
+
+Fonts& KeptFonts::Open() {
+  if (!fonts_) fonts_ = open_();
+  return *fonts_;
+}
+
+void KeptFonts::Keep(Kind kind, std::string_view payload) {
+  if (failed_ || path_.empty()) return;
+  std::string record;
+  Put(record, RecordHead{static_cast<std::uint32_t>(kind), static_cast<std::uint32_t>(payload.size())});
+  record += payload;
+  Put(record, HashBytes(record.data(), record.size()));
+  if (sizeof(FileHeader) + record.size() > bound_) return;
+
+  if (descriptor_ < 0 && appendable_) {
+    descriptor_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    struct stat status;
+    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0) {
+      // Its records stay for the next run to read.
+      failed_ = true;
+      return;
+    }
+    // Another run has started it afresh since it was read.
+    if (std::uint64_t(status.st_size) < length_) appendable_ = false;
+    // What lies past the last sound record is cut off, so that the new ones follow it.
+    if (appendable_ && ftruncate(descriptor_, static_cast<off_t>(length_)) != 0) {
+      failed_ = true;
+      return;
+    }
+  }
+  if ((!appendable_ || length_ + record.size() > bound_) && !Restart()) {
+    failed_ = true;
+    return;
+  }
+  // In one write, so that another run adding to the same file never cuts a record in two.
+  if (write(descriptor_, record.data(), record.size()) != static_cast<ssize_t>(record.size())) {
+    // A part of a record, written into a full disk, would hide every record after it. Where it cannot be cut off, the
+    // next run reads up to it, and cuts it off then.
+    [[maybe_unused]] const int cut = ftruncate(descriptor_, static_cast<off_t>(length_));
+    close(std::exchange(descriptor_, -1));
+    failed_ = true;
+    return;
+  }
+  length_ += record.size();
+}
+
+bool KeptFonts::Restart() {
+  if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+  appendable_ = false;
+  const std::string header = HeaderFor(key_);
+  if (!Files::Write(path_, header)) return false;
+  descriptor_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (descriptor_ < 0) return false;
+  length_ = header.size();
+  appendable_ = true;
+  return true;
+}
+
+}  // namespace fm

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "desktop/graphics/KeptFonts.h"
+#include "engine/core/Files.h"
+#include "support/TestEngine.h"
+
+namespace fm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers that differ for every question, so that one answer given for another shows.
+class MadeUpFonts final : public Fonts {
+ public:
+  float Advance(char32_t character) override { return static_cast<float>(character) / 64; }
+  float Kerning(char32_t left, char32_t right) override {
+    return (static_cast<float>(left) - static_cast<float>(right)) / 1024;
+  }
+  GlyphImage Rasterize(char32_t character, int pixelSize, int outline) override {
+    if (character == U' ') return {};
+    GlyphImage image{{pixelSize / 2 + outline, pixelSize / 3 + 1}, static_cast<int>(character % 5) - 2, pixelSize};
+    image.bitmap.pixels.assign(std::size_t{4} * image.bitmap.width * image.bitmap.height, 255);
+    for (std::size_t i = 3; i < image.bitmap.pixels.size(); i += 4) {
+      image.bitmap.pixels[i] = static_cast<std::uint8_t>(i * 7 + character + outline);
+    }
+    return image;
+  }
+};
+
+struct Glyph {
+  char32_t character;
+  int pixelSize;
+  int outline;
+};
+const Glyph kGlyphs[] = {{U'a', 20, 0}, {U'a', 20, 2}, {U'a', 31, 0}, {U'7', 14, 0}, {U' ', 20, 0}, {U'€', 40, 1}};
+
+void ExpectSame(const GlyphImage& image, const GlyphImage& expected) {
+  EXPECT_EQ(image.left, expected.left);
+  EXPECT_EQ(image.top, expected.top);
+  EXPECT_EQ(image.bitmap.width, expected.bitmap.width);
+  EXPECT_EQ(image.bitmap.height, expected.bitmap.height);
+  EXPECT_EQ(image.bitmap.pixels, expected.bitmap.pixels);
+}
+
+class KeptFontsTest : public testing::Test {
+ protected:
+  std::string File() const { return folder_.Path() + "/cache/glyphs.kept"; }
+
+  std::unique_ptr<KeptFonts> Kept(std::uint64_t key = 1, std::uint64_t bound = KeptFonts::kDefaultBound,
+                                  std::string file = "") {
+    return std::make_unique<KeptFonts>(
+        file.empty() ? File() : file, key,
+        [this] {
+          ++opened_;
+          return std::make_unique<MadeUpFonts>();
+        },
+        bound);
+  }
+
+  // Asks all of it, and checks every answer against the fonts' own.
+  void AskAll(Fonts& fonts) {
+    for (const char32_t character : {U'a', U'b', U'4', U'€'})
+      EXPECT_EQ(fonts.Advance(character), made_.Advance(character));
+    for (const auto& [left, right] : {std::pair{U'a', U'b'}, {U'1', U'9'}, {U'b', U'a'}, {U'3', U'k'}}) {
+      EXPECT_EQ(fonts.Kerning(left, right), made_.Kerning(left, right));
+    }
+    for (const Glyph& glyph : kGlyphs) {
+      ExpectSame(fonts.Rasterize(glyph.character, glyph.pixelSize, glyph.outline),
+                 made_.Rasterize(glyph.character, glyph.pixelSize, glyph.outline));
+    }
+  }
+
+  TempFolder folder_;
+  MadeUpFonts made_;
+  int opened_ = 0;
+};
+
+TEST_F(KeptFontsTest, WhatTheFontsGaveComesBackWithoutOpeningThem) {
+  AskAll(*Kept());
+  EXPECT_EQ(opened_, 1);
+  const auto kept = Kept();
+  AskAll(*kept);
+  // The other digits came with the one asked for, as the next run's numbers will differ.
+  EXPECT_EQ(kept->Advance(U'0'), made_.Advance(U'0'));
+  EXPECT_EQ(kept->Kerning(U'8', U'2'), made_.Kerning(U'8', U'2'));
+  EXPECT_EQ(kept->Kerning(U'5', U'k'), made_.Kerning(U'5', U'k'));
+  ExpectSame(kept->Rasterize(U'0', 14, 0), made_.Rasterize(U'0', 14, 0));
+  EXPECT_FALSE(kept->Opened());
+  EXPECT_EQ(opened_, 1);
+
+  // Something new opens the fonts, and is kept too.
+  ExpectSame(kept->Rasterize(U'a', 60, 0), made_.Rasterize(U'a', 60, 0));
+  EXPECT_EQ(kept->Advance(U'z'), made_.Advance(U'z'));
+  EXPECT_EQ(opened_, 2);
+  const auto again = Kept();
+  ExpectSame(again->Rasterize(U'a', 60, 0), made_.Rasterize(U'a', 60, 0));
+  EXPECT_EQ(again->Advance(U'z'), made_.Advance(U'z'));
+  EXPECT_EQ(opened_, 2);
+}
+
+TEST_F(KeptFontsTest, OtherFontsStartTheFileAfresh) {
+  AskAll(*Kept(1));
+  const auto other = Kept(2);
+  AskAll(*other);
+  EXPECT_TRUE(other->Opened());
+  AskAll(*Kept(2));
+  EXPECT_EQ(opened_, 2);
+  AskAll(*Kept(1));
+  EXPECT_EQ(opened_, 3);
+}
+
+TEST_F(KeptFontsTest, ADamagedFileIsAskedAgainFromTheDamageOnAndMended) {
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> damage;
+  } kDamages[] = {
+      {"a flipped byte in the middle", [](std::string& file) { file[file.size() / 2] ^= 0x40; }},
+      {"a flipped byte in the last record", [](std::string& file) { file[file.size() - 12] ^= 1; }},
+      {"truncated", [](std::string& file) { file.resize(file.size() - 3); }},
+      {"a part of a record added", [](std::string& file) { file += std::string("\3\0\0\0\xff\xff\0\0", 8); }},
+      {"a record of no known kind", [](std::string& file) { file[16] = 9; }},
+      {"header only", [](std::string& file) { file.resize(16); }},
+      {"half a header", [](std::string& file) { file.resize(9); }},
+      {"another version", [](std::string& file) { ++file[4]; }},
+      {"empty", [](std::string& file) { file.clear(); }},
+  };
+  AskAll(*Kept());
+  const std::string sound = Files::Read(File()).value();
+  for (const auto& [what, damage] : kDamages) {
+    SCOPED_TRACE(what);
+    std::string content = sound;
+    damage(content);
+    Files::Write(File(), content);
+    AskAll(*Kept());
+    // Mended, where anything was lost: nothing more needs the fonts.
+    const int opened = opened_;
+    AskAll(*Kept());
+    EXPECT_EQ(opened_, opened);
+  }
+}
+
+TEST_F(KeptFontsTest, AFolderThatCannotBeWrittenOnlyCostsTime) {
+  Files::Write(folder_.Path() + "/blocked", "");
+  const std::string file = folder_.Path() + "/blocked/cache/glyphs.kept";
+  AskAll(*Kept(1, KeptFonts::kDefaultBound, file));
+  AskAll(*Kept(1, KeptFonts::kDefaultBound, file));
+  EXPECT_EQ(opened_, 2);
+  std::error_code error;
+  EXPECT_FALSE(fs::exists(folder_.Path() + "/blocked/cache", error));
+}
+
+TEST_F(KeptFontsTest, AFileThatCannotBeWrittenServesWhatItHolds) {
+  AskAll(*Kept());
+  std::error_code error;
+  fs::permissions(File(), fs::perms::owner_read, error);
+  if (access(File().c_str(), W_OK) == 0) GTEST_SKIP() << "the user may write to any file";
+  opened_ = 0;
+  const auto kept = Kept();
+  AskAll(*kept);
+  ExpectSame(kept->Rasterize(U'q', 20, 0), made_.Rasterize(U'q', 20, 0));
+  EXPECT_EQ(opened_, 1);
+  // Nothing was lost for the new glyph.
+  opened_ = 0;
+  AskAll(*Kept());
+  EXPECT_EQ(opened_, 0);
+}
+
+TEST_F(KeptFontsTest, AFullFileStartsAfreshWithinItsBound) {
+  // Room for the header and a few glyphs of 20 pixels.
+  constexpr std::uint64_t kBound = 1000;
+  const auto kept = Kept(1, kBound);
+  for (char32_t character = U'a'; character <= U'z'; ++character) {
+    ExpectSame(kept->Rasterize(character, 20, 0), made_.Rasterize(character, 20, 0));
+    EXPECT_LE(fs::file_size(File()), kBound);
+  }
+  // The last glyph is in the file, the first ones have gone.
+  const auto next = Kept(1, kBound);
+  ExpectSame(next->Rasterize(U'z', 20, 0), made_.Rasterize(U'z', 20, 0));
+  EXPECT_FALSE(next->Opened());
+  ExpectSame(next->Rasterize(U'a', 20, 0), made_.Rasterize(U'a', 20, 0));
+  EXPECT_TRUE(next->Opened());
+  // A glyph larger than the bound is given, but never kept.
+  ExpectSame(next->Rasterize(U'W', 200, 0), made_.Rasterize(U'W', 200, 0));
+  EXPECT_LE(fs::file_size(File()), kBound);
+}
+
+}  // namespace
+}  // namespace fm
