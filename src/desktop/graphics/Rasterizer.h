@@ -87,9 +87,10 @@ class SoftwareTexture final : public Texture {
   // How it is drawn, which the Graphics counts to choose its form. Drawing threads add the pixels drawn from it.
   struct Use {
     std::atomic<std::int64_t> pixels = 0;
-    std::uint64_t lastDrawn = 0;
-    // The frames until the last in which it was drawn, one after another.
-    int framesInARow = 0;
+    // The last frame in which it was drawn over at least a sixteenth of its texels, and the frames until then in which
+    // it was, one after another.
+    std::uint64_t lastDense = 0;
+    int denseInARow = 0;
     // Whether a quad of this frame is turned, and takes it in full.
     bool turned = false;
   };

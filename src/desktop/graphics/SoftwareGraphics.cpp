@@ -337,10 +337,11 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
 void SoftwareGraphics::ChooseForms() {
   // A texture drawn in two frames running, each time over at least a sixteenth of its size in pixels, is held in full
   // while that fits, the densest first: the idle park's breathing animals, walking visitors and glowing buttons are,
-  // the ground that they cross stays compact. One that goes undrawn for half a second goes back to its compact form.
+  // the ground that they cross stays compact. One that has not been drawn so for half a second goes back to its
+  // compact form, as do the pictures that the launch's first frames draw whole, and that change little after.
   constexpr std::int64_t kDensity = 16;
-  constexpr std::int64_t kMostTexelsInFull = std::int64_t{192} * 1024;
-  constexpr std::uint64_t kFramesUndrawn = 30;
+  constexpr std::int64_t kMostTexelsInFull = std::int64_t{64} * 1024;
+  constexpr std::uint64_t kFramesSparse = 30;
   constexpr int kFramesInARow = 2;
   struct Candidate {
     const SoftwareTexture* texture;
@@ -351,16 +352,17 @@ void SoftwareGraphics::ChooseForms() {
   for (const SoftwareTexture* texture : ledger_.textures) {
     SoftwareTexture::Use& use = texture->Uses();
     const std::int64_t pixels = use.pixels.exchange(0, std::memory_order_relaxed);
-    if (pixels > 0) {
-      use.framesInARow = use.lastDrawn + 1 == frames_ ? use.framesInARow + 1 : 1;
-      use.lastDrawn = frames_;
+    const bool dense = pixels > 0 && pixels * kDensity >= texture->Texels();
+    if (dense) {
+      use.denseInARow = use.lastDense + 1 == frames_ ? use.denseInARow + 1 : 1;
+      use.lastDense = frames_;
     }
     const bool turned = std::exchange(use.turned, false);
     if (!texture->IsCompact()) continue;
-    if (texture->IsFull() && !turned && frames_ - use.lastDrawn >= kFramesUndrawn) texture->Release();
+    if (texture->IsFull() && !turned && frames_ - use.lastDense >= kFramesSparse) texture->Release();
     if (texture->IsFull()) {
       inFull += texture->Texels();
-    } else if (pixels > 0 && use.framesInARow >= kFramesInARow && pixels * kDensity >= texture->Texels()) {
+    } else if (dense && use.denseInARow >= kFramesInARow) {
       candidates.push_back({texture, pixels});
     }
   }
