@@ -209,6 +209,25 @@ TEST(Scene, DestroyingEmptiesHandlesAndEndsRoutinesAndTweens) {
   EXPECT_EQ(log, "a");
 }
 
+// What is destroyed has no handle made until then: one made as it goes is empty from the start.
+struct Witness final : Component {
+  ~Witness() override { *empty = !Handle<Node>(GetNode()) && !Handle<Witness>(this); }
+  bool* empty = nullptr;
+};
+
+TEST(Scene, AHandleMadeAsItsObjectGoesIsEmpty) {
+  TestEngine engine;
+  bool empty = false;
+  Node& node = Node::Create("node");
+  node.AddComponent<Witness>().empty = &empty;
+  const Handle<Node> other = Node::Create("other");
+  node.Destroy();
+  engine.Wait(0.1f);
+  EXPECT_TRUE(empty);
+  EXPECT_TRUE(other);
+  EXPECT_EQ(other->Name(), "other");
+}
+
 TEST(Tween, SequencesStartEachStepFromWhereTheLastEnded) {
   TestEngine engine;
   Node& node = Node::Create("node");

@@ -19,14 +19,17 @@ class SceneObject {
   ~SceneObject();
 
   // Empties the handles ahead of the destructor, so that nothing reaches a half-destroyed object.
-  void Expire() { *alive_ = false; }
+  void Expire();
 
  private:
   template <class T>
   friend class Handle;
   friend class Node;
 
-  std::shared_ptr<bool> alive_;
+  // Made when the first handle is, as most objects never have one.
+  const std::shared_ptr<bool>& Alive() const;
+
+  mutable std::shared_ptr<bool> alive_;
 };
 
 // Reads as null once its target has been destroyed. Going through an empty handle stops the program.
@@ -35,7 +38,7 @@ class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
-  Handle(T* target) : target_(target), alive_(target ? static_cast<const SceneObject*>(target)->alive_ : nullptr) {}
+  Handle(T* target) : target_(target), alive_(target ? static_cast<const SceneObject*>(target)->Alive() : nullptr) {}
   Handle(T& target) : Handle(&target) {}
   template <class Derived>
   requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Handle(const Handle<Derived>& other)

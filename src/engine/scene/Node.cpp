@@ -8,10 +8,25 @@
 
 namespace fm {
 
-SceneObject::SceneObject() : alive_(std::make_shared<bool>(true)) {}
+SceneObject::SceneObject() = default;
+
+void SceneObject::Expire() {
+  // Shared by all that expired before any handle was made to them.
+  static const auto expired = std::make_shared<bool>(false);
+  if (alive_) {
+    *alive_ = false;
+  } else {
+    alive_ = expired;
+  }
+}
+
+const std::shared_ptr<bool>& SceneObject::Alive() const {
+  if (!alive_) alive_ = std::make_shared<bool>(true);
+  return alive_;
+}
 
 SceneObject::~SceneObject() {
-  Expire();
+  if (alive_) *alive_ = false;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
