@@ -17,6 +17,9 @@ namespace fm {
 namespace {
 
 constexpr int kTileSide = 32;
+// About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is drawn
+// in time on one thread, and sharing it out would only add the cost of waking the others.
+constexpr std::int64_t kPixelsForThreads = std::int64_t{256} * 1024;
 
 int TilesTo(int pixel) {
   return (pixel + kTileSide - 1) / kTileSide;
@@ -305,9 +308,6 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     for (std::size_t place = unit.first; place < unit.end; ++place) Restore(plans[place]);
     DrawQuads(area, inArea, quads, bounds);
   };
-  // About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is
-  // drawn in time on this thread, and sharing it out would only add the cost of waking the others.
-  constexpr std::int64_t kPixelsForThreads = std::int64_t{256} * 1024;
   // Counted once: the C library reads a file each time it is asked.
   static const int helpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
   if (pixels < kPixelsForThreads || helpers < 1 || units.size() < 2) {
@@ -319,7 +319,7 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
 
   rasters_ = std::move(quads);
   rasterHashes_ = quadHashes_;
-  ChooseForms();
+  ChooseForms(pixels);
 
   std::vector<PixelBox> areas;
   for (const PixelBox& box : damage) {
@@ -334,13 +334,15 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   return areas;
 }
 
-void SoftwareGraphics::ChooseForms() {
+void SoftwareGraphics::ChooseForms(std::int64_t changed) {
   // A texture drawn in two frames running, each time over at least a sixteenth of its size in pixels, is held in full
   // while that fits, the densest first: the idle park's breathing animals, walking visitors and glowing buttons are,
   // the ground that they cross stays compact. One that has not been drawn so for half a second goes back to its
-  // compact form, as do the pictures that the launch's first frames draw whole, and that change little after.
+  // compact form. None is made full in a frame that changed half the screen or more, such as each of the launch's
+  // first frames, which draw every picture whole behind the loader's fade: those that change little after would hold
+  // the room until then.
   constexpr std::int64_t kDensity = 16;
-  constexpr std::int64_t kMostTexelsInFull = std::int64_t{64} * 1024;
+  constexpr std::int64_t kMostTexelsInFull = std::int64_t{128} * 1024;
   constexpr std::uint64_t kFramesSparse = 30;
   constexpr int kFramesInARow = 2;
   struct Candidate {
@@ -366,6 +368,7 @@ void SoftwareGraphics::ChooseForms() {
       candidates.push_back({texture, pixels});
     }
   }
+  if (changed >= kPixelsForThreads) return;
   // By pixels drawn for each texel held. The products stay well within 64 bits.
   std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
     return a.pixels * b.texture->Texels() > b.pixels * a.texture->Texels();

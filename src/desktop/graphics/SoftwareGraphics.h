@@ -66,7 +66,7 @@ class SoftwareGraphics final : public DesktopGraphics {
   void Restore(const TilePlan& plan);
   void ChooseCanvas();
   // After a frame, holds in full the textures that are drawn much, and lets the others go back to compact.
-  void ChooseForms();
+  void ChooseForms(std::int64_t changed);
 
   // Where the frame is drawn: the window's surface, or pixels of our own.
   struct Canvas {

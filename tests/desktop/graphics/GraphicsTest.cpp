@@ -461,6 +461,26 @@ TEST(Graphics, HoldsInFullOnlyTheTexturesDrawnMuch) {
   EXPECT_TRUE(moving.IsCompact());
 }
 
+TEST(Graphics, MakesNoTextureFullInAFrameThatChangesHalfTheScreen) {
+  SoftwareGraphics graphics(PixelSize{600, 600});
+  const std::unique_ptr<Texture> picture = graphics.CreateTexture({16, 16});
+  picture->Update(0, 0, Speckled(16, 16, 50));
+  const auto& texture = static_cast<const SoftwareTexture&>(*picture);
+  // Moving over the whole screen, as behind a fade, and then within a corner of it.
+  const auto frame = [&](float side, int step) {
+    graphics.Present({kBlack,
+                      {{picture.get(),
+                        kWhole,
+                        {{side, 0}, {0, side}, {static_cast<float>(step % 2), 0}},
+                        kWhite,
+                        {{0, 0}, {600, 600}}}}});
+  };
+  for (int step = 0; step < 4; ++step) frame(600, step);
+  EXPECT_FALSE(texture.IsFull());
+  for (int step = 0; step < 3; ++step) frame(40, step);
+  EXPECT_TRUE(texture.IsFull());
+}
+
 // Clear texels are skipped at the ends of a span, but a pixel that filters in any share of a visible texel is drawn.
 TEST(Graphics, DrawsEveryPixelThatAVisibleTexelReaches) {
   TextureLedger ledger;
