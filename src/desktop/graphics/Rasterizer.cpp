@@ -392,6 +392,12 @@ class Span {
   Pixel Tint() const {
     return tint_;
   }
+  const Pixel* Texels() const {
+    return texels_;
+  }
+  int Width() const {
+    return width_;
+  }
   const Pixel* Upper() const {
     return upper_;
   }
@@ -495,6 +501,16 @@ FM_WIDE __m256i Filter(__m256i upperLeft, __m256i upperRight, __m256i lowerLeft,
   return _mm256_packus_epi16(low, high);
 }
 
+// As four::Filter, for a turned span, whose pixels each have a share down of their own.
+FM_WIDE __m256i Filter(__m256i upperLeft, __m256i upperRight, __m256i lowerLeft, __m256i lowerRight,
+                       const Shares& across, const Shares& down) {
+  const __m256i low =
+      Mix(Mix(Low(upperLeft), Low(upperRight), across.low), Mix(Low(lowerLeft), Low(lowerRight), across.low), down.low);
+  const __m256i high = Mix(Mix(High(upperLeft), High(upperRight), across.high),
+                           Mix(High(lowerLeft), High(lowerRight), across.high), down.high);
+  return _mm256_packus_epi16(low, high);
+}
+
 // As four::Blend.
 FM_WIDE void Blend(__m256i colors, Pixel tint, Pixel* target) {
   const bool white = tint == kOpaqueWhite;
@@ -534,37 +550,105 @@ FM_WIDE void Pairs(const Pixel* row, const std::int64_t (&x)[8], __m256i& left, 
   right = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
+// As Pairs, with a row for each position.
+FM_WIDE void Pairs(const Pixel* const (&rows)[8], const std::int64_t (&x)[8], __m256i& left, __m256i& right) {
+  const auto two = [&](int k, int l) {
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows[k] + (x[k] >> kFractionBits))),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows[l] + (x[l] >> kFractionBits))));
+  };
+  const __m256 first = _mm256_castsi256_ps(_mm256_set_m128i(two(4, 5), two(0, 1)));
+  const __m256 second = _mm256_castsi256_ps(_mm256_set_m128i(two(6, 7), two(2, 3)));
+  left = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+  right = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
+// The last one to seven pixels of a span are drawn as eight too, into a copy of theirs, the others dropped, as
+// Span::Draw does with four.
+struct Rest {
+  Rest(Pixel* pixel, Pixel* end) : pixel(pixel), count(end - pixel) { std::copy(pixel, end, copy); }
+  ~Rest() { std::copy(copy, copy + count, pixel); }
+
+  Pixel* pixel;
+  std::ptrdiff_t count;
+  Pixel copy[8] = {};
+};
+
+// Draws eight pixels of a level span from its next one on, and moves past them.
+FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, __m256i down, Pixel tint, Pixel* target) {
+  std::int64_t& at = span.At().x;
+  std::int64_t x[8];
+  for (int k = 0; k < 8; ++k) x[k] = span.ClampX(at + k * step.x);
+  at += 8 * step.x;
+  __m256i a, b, c, d;
+  Pairs(span.Upper(), x, a, b);
+  Pairs(span.Lower(), x, c, d);
+  const __m256i differ =
+      _mm256_or_si256(_mm256_xor_si256(a, b), _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(a, d)));
+  if (AllEqual(differ, _mm256_setzero_si256())) return Blend(a, tint, target);
+  const auto share = Span<true>::ShareOf;
+  const std::uint16_t across[] = {share(x[0]), share(x[1]), share(x[2]), share(x[3]),
+                                  share(x[4]), share(x[5]), share(x[6]), share(x[7])};
+  Blend(Filter(a, b, c, d, Shares(across), down), tint, target);
+}
+
+// The same for a turned span, whose pixels each take rows of their own.
+FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, Pixel tint, Pixel* target) {
+  TexelPoint& next = span.At();
+  const Pixel* const texels = span.Texels();
+  const int width = span.Width();
+  std::int64_t x[8], y[8];
+  const Pixel* uppers[8];
+  const Pixel* lowers[8];
+  for (int k = 0; k < 8; ++k) {
+    x[k] = span.ClampX(next.x + k * step.x);
+    y[k] = span.ClampY(next.y + k * step.y);
+    uppers[k] = texels + std::ptrdiff_t{y[k] >> kFractionBits} * width;
+    lowers[k] = uppers[k] + width;
+  }
+  next.x += 8 * step.x;
+  next.y += 8 * step.y;
+  __m256i a, b, c, d;
+  Pairs(uppers, x, a, b);
+  Pairs(lowers, x, c, d);
+  const __m256i differ =
+      _mm256_or_si256(_mm256_xor_si256(a, b), _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(a, d)));
+  if (AllEqual(differ, _mm256_setzero_si256())) return Blend(a, tint, target);
+  const auto share = Span<false>::ShareOf;
+  const std::uint16_t across[] = {share(x[0]), share(x[1]), share(x[2]), share(x[3]),
+                                  share(x[4]), share(x[5]), share(x[6]), share(x[7])};
+  const std::uint16_t downs[] = {share(y[0]), share(y[1]), share(y[2]), share(y[3]),
+                                 share(y[4]), share(y[5]), share(y[6]), share(y[7])};
+  Blend(Filter(a, b, c, d, Shares(across), Shares(downs)), tint, target);
+}
+
 #undef FM_WIDE
 
 }  // namespace eight
 
-// DrawSpan<true>, eight pixels at a time, and the last few four at a time.
+// DrawSpan<true>, eight pixels at a time.
 [[gnu::target("avx2")]] void DrawLevelSpanWide(const SoftwareTexture& texture, TexelPoint at, TexelPoint step,
                                                Pixel tint, Pixel* pixel, Pixel* end) {
   Span<true> span(texture, at, step, tint);
   if (!span.SkipClearEnds(pixel, end)) return;
   span.TakeRows(pixel, end);
   const __m256i down = _mm256_set1_epi16(static_cast<std::int16_t>(span.ShareDown()));
-  for (; end - pixel >= 8; pixel += 8) {
-    std::int64_t& at = span.At().x;
-    std::int64_t x[8];
-    for (int k = 0; k < 8; ++k) x[k] = span.ClampX(at + k * step.x);
-    at += 8 * step.x;
-    __m256i a, b, c, d;
-    eight::Pairs(span.Upper(), x, a, b);
-    eight::Pairs(span.Lower(), x, c, d);
-    const __m256i differ =
-        _mm256_or_si256(_mm256_xor_si256(a, b), _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(a, d)));
-    if (eight::AllEqual(differ, _mm256_setzero_si256())) {
-      eight::Blend(a, tint, pixel);
-      continue;
-    }
-    const auto share = Span<true>::ShareOf;
-    const std::uint16_t across[] = {share(x[0]), share(x[1]), share(x[2]), share(x[3]),
-                                    share(x[4]), share(x[5]), share(x[6]), share(x[7])};
-    eight::Blend(eight::Filter(a, b, c, d, eight::Shares(across), down), tint, pixel);
+  for (; end - pixel >= 8; pixel += 8) eight::DrawLevelEight(span, step, down, tint, pixel);
+  if (pixel != end) {
+    eight::Rest rest(pixel, end);
+    eight::DrawLevelEight(span, step, down, tint, rest.copy);
   }
-  span.Draw(pixel, end);
+}
+
+// DrawSpan<false>, eight pixels at a time.
+[[gnu::target("avx2")]] void DrawTurnedSpanWide(const SoftwareTexture& texture, TexelPoint at, TexelPoint step,
+                                                Pixel tint, Pixel* pixel, Pixel* end) {
+  Span<false> span(texture, at, step, tint);
+  if (!span.SkipClearEnds(pixel, end)) return;
+  for (; end - pixel >= 8; pixel += 8) eight::DrawTurnedEight(span, step, tint, pixel);
+  if (pixel != end) {
+    eight::Rest rest(pixel, end);
+    eight::DrawTurnedEight(span, step, tint, rest.copy);
+  }
 }
 #endif
 
@@ -579,15 +663,22 @@ bool HasWideRegisters() {
 #endif
 }
 
-SpanDrawer LevelSpanDrawer(bool wide) {
+// The drawers of level spans and of turned ones.
+struct SpanDrawers {
+  SpanDrawer level;
+  SpanDrawer turned;
+};
+
+SpanDrawers ChooseSpanDrawers(bool wide) {
 #if defined(FM_EIGHT_AT_A_TIME)
-  if (wide && HasWideRegisters()) return DrawLevelSpanWide;
+  if (wide && HasWideRegisters()) return {DrawLevelSpanWide, DrawTurnedSpanWide};
 #endif
-  return DrawSpan<true>;
+  return {DrawSpan<true>, DrawSpan<false>};
 }
 
 // Read by every thread that draws, and changed only by tests, between frames.
-std::atomic<SpanDrawer> levelSpans{LevelSpanDrawer(true)};
+std::atomic<SpanDrawer> levelSpans{ChooseSpanDrawers(true).level};
+std::atomic<SpanDrawer> turnedSpans{ChooseSpanDrawers(true).turned};
 
 void FillSpan(Pixel color, Pixel* pixel, Pixel* end) {
   if (color >> 24 == 255) return std::fill(pixel, end, color);
@@ -894,6 +985,7 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
   // Upright or only mirrored, every row starts at the same place across the texture.
   const bool sameColumns = toUnit_.yAxis.x == 0;
   const SpanDrawer level = levelSpans.load(std::memory_order_relaxed);
+  const SpanDrawer turned = turnedSpans.load(std::memory_order_relaxed);
   const std::int64_t firstColumn = texture_ ? ToFixed(first_.x + extent_.x * double{toUnit_.origin.x} + kRounding) : 0;
   for (int y = box.top; y < box.bottom; ++y) {
     // Where the screen's left edge, at this row's centre, falls in the unit square.
@@ -914,7 +1006,7 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
     const TexelPoint at{
         (sameColumns ? firstColumn : ToFixed(first_.x + extent_.x * u + kRounding)) + step.x / 2 + step.x * left,
         ToFixed(first_.y + extent_.y * v + kRounding) + step.y / 2 + step.y * left};
-    (step.y == 0 ? level : DrawSpan<false>)(*texture_, at, step, tint_, row + left, row + right);
+    (step.y == 0 ? level : turned)(*texture_, at, step, tint_, row + left, row + right);
   }
 }
 
@@ -942,9 +1034,10 @@ bool RasterQuad::Hides(const PixelBox& area) const {
 }
 
 bool DrawEightAtATime(bool wide) {
-  const SpanDrawer drawer = LevelSpanDrawer(wide);
-  levelSpans = drawer;
-  return drawer != DrawSpan<true>;
+  const SpanDrawers drawers = ChooseSpanDrawers(wide);
+  levelSpans = drawers.level;
+  turnedSpans = drawers.turned;
+  return drawers.level != DrawSpan<true>;
 }
 
 }  // namespace fm
