@@ -392,6 +392,13 @@ class Span {
   Pixel Tint() const {
     return tint_;
   }
+  // The furthest positions that ClampX and ClampY give.
+  std::int64_t LastX() const {
+    return beforeLast_;
+  }
+  std::int64_t LastY() const {
+    return aboveLast_;
+  }
   const Pixel* Texels() const {
     return texels_;
   }
@@ -472,6 +479,10 @@ FM_WIDE __m256i Mix(__m256i from, __m256i to, __m256i weights) {
   return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
 }
 
+FM_WIDE __m256i Load(const Pixel* pixels) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+}
+
 FM_WIDE bool AllEqual(__m256i a, __m256i b) {
   return _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, b)) == -1;
 }
@@ -486,10 +497,40 @@ struct Shares {
     low = _mm256_unpacklo_epi32(twice, twice);
     high = _mm256_unpackhi_epi32(twice, twice);
   }
+  FM_WIDE Shares(__m256i low, __m256i high) : low(low), high(high) {}
+  Shares() = default;
 
   __m256i low;
   __m256i high;
 };
+
+FM_WIDE __m256i Clamp(__m256i positions, __m256i last) {
+  const __m256i zero = _mm256_setzero_si256();
+  positions = _mm256_blendv_epi8(positions, zero, _mm256_cmpgt_epi64(zero, positions));
+  return _mm256_blendv_epi8(positions, last, _mm256_cmpgt_epi64(positions, last));
+}
+
+// The share of the second texel at each of four positions, in every 16 bits of its lane.
+FM_WIDE __m256i SharesOf(__m256i positions) {
+  const __m256i share = _mm256_and_si256(_mm256_srli_epi64(positions, kFractionBits - 8), _mm256_set1_epi64x(255));
+  const __m256i twice = _mm256_or_si256(share, _mm256_slli_epi64(share, 16));
+  return _mm256_or_si256(twice, _mm256_slli_epi64(twice, 32));
+}
+
+// Eight positions along one axis, from `at` on and `step` apart, clamped to [0, last] as Span's ClampX and ClampY
+// clamp them, into `positions`; and the shares of the second texel at each, as ShareOf gives them.
+FM_WIDE Shares Positions(std::int64_t at, std::int64_t step, std::int64_t last, std::int64_t (&positions)[8]) {
+  const __m256i limit = _mm256_set1_epi64x(last);
+  const __m256i first = _mm256_set_epi64x(at + 3 * step, at + 2 * step, at + step, at);
+  const __m256i lower = Clamp(first, limit);
+  const __m256i upper = Clamp(_mm256_add_epi64(first, _mm256_set1_epi64x(4 * step)), limit);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(positions), lower);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(positions + 4), upper);
+  // As Shares orders them: pixels 0, 1, 4 and 5 low, 2, 3, 6 and 7 high.
+  const __m256i lowerShares = SharesOf(lower), upperShares = SharesOf(upper);
+  return {_mm256_permute2x128_si256(lowerShares, upperShares, 0x20),
+          _mm256_permute2x128_si256(lowerShares, upperShares, 0x31)};
+}
 
 // As four::Filter, for a level span, whose pixels all share one row's share.
 FM_WIDE __m256i Filter(__m256i upperLeft, __m256i upperRight, __m256i lowerLeft, __m256i lowerRight,
@@ -575,20 +616,30 @@ struct Rest {
 
 // Draws eight pixels of a level span from its next one on, and moves past them.
 FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, __m256i down, Pixel tint, Pixel* target) {
+  constexpr std::int64_t kTexel = std::int64_t{1} << kFractionBits;
   std::int64_t& at = span.At().x;
-  std::int64_t x[8];
-  for (int k = 0; k < 8; ++k) x[k] = span.ClampX(at + k * step.x);
-  at += 8 * step.x;
   __m256i a, b, c, d;
-  Pairs(span.Upper(), x, a, b);
-  Pairs(span.Lower(), x, c, d);
+  Shares across;
+  if (step.x == kTexel && at >= 0 && at + 7 * kTexel <= span.LastX()) {
+    // A texel a pixel, as text is drawn, and none clamped: the texels lie side by side, as do the ones beside them.
+    const std::ptrdiff_t first = at >> kFractionBits;
+    a = Load(span.Upper() + first);
+    b = Load(span.Upper() + first + 1);
+    c = Load(span.Lower() + first);
+    d = Load(span.Lower() + first + 1);
+    const __m256i share = _mm256_set1_epi16(static_cast<std::int16_t>(Span<true>::ShareOf(at)));
+    across = Shares(share, share);
+  } else {
+    std::int64_t x[8];
+    across = Positions(at, step.x, span.LastX(), x);
+    Pairs(span.Upper(), x, a, b);
+    Pairs(span.Lower(), x, c, d);
+  }
+  at += 8 * step.x;
   const __m256i differ =
       _mm256_or_si256(_mm256_xor_si256(a, b), _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(a, d)));
   if (AllEqual(differ, _mm256_setzero_si256())) return Blend(a, tint, target);
-  const auto share = Span<true>::ShareOf;
-  const std::uint16_t across[] = {share(x[0]), share(x[1]), share(x[2]), share(x[3]),
-                                  share(x[4]), share(x[5]), share(x[6]), share(x[7])};
-  Blend(Filter(a, b, c, d, Shares(across), down), tint, target);
+  Blend(Filter(a, b, c, d, across, down), tint, target);
 }
 
 // The same for a turned span, whose pixels each take rows of their own.
@@ -597,11 +648,11 @@ FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, Pixel tint, Pix
   const Pixel* const texels = span.Texels();
   const int width = span.Width();
   std::int64_t x[8], y[8];
+  const Shares across = Positions(next.x, step.x, span.LastX(), x);
+  const Shares down = Positions(next.y, step.y, span.LastY(), y);
   const Pixel* uppers[8];
   const Pixel* lowers[8];
   for (int k = 0; k < 8; ++k) {
-    x[k] = span.ClampX(next.x + k * step.x);
-    y[k] = span.ClampY(next.y + k * step.y);
     uppers[k] = texels + std::ptrdiff_t{y[k] >> kFractionBits} * width;
     lowers[k] = uppers[k] + width;
   }
@@ -613,12 +664,7 @@ FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, Pixel tint, Pix
   const __m256i differ =
       _mm256_or_si256(_mm256_xor_si256(a, b), _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(a, d)));
   if (AllEqual(differ, _mm256_setzero_si256())) return Blend(a, tint, target);
-  const auto share = Span<false>::ShareOf;
-  const std::uint16_t across[] = {share(x[0]), share(x[1]), share(x[2]), share(x[3]),
-                                  share(x[4]), share(x[5]), share(x[6]), share(x[7])};
-  const std::uint16_t downs[] = {share(y[0]), share(y[1]), share(y[2]), share(y[3]),
-                                 share(y[4]), share(y[5]), share(y[6]), share(y[7])};
-  Blend(Filter(a, b, c, d, Shares(across), Shares(downs)), tint, target);
+  Blend(Filter(a, b, c, d, across, down), tint, target);
 }
 
 #undef FM_WIDE

@@ -281,6 +281,9 @@ TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
       {&texture, kWhole, {{9.6f, 0}, {0, 7}, {-2.5f, 31}}, kWhite, kClip},
       {&texture, kWhole, {{25, 12}, {-9, 20}, {15, 1}}, {1, 1, 1, 0.5f}, kClip},
       {nullptr, kWhole, {{20, 0}, {0, 20}, {10, 10}}, {0.2f, 0.4f, 0.6f, 0.7f}, kClip},
+      // A texel a pixel, on the pixels and between them.
+      {&texture, kWhole, {{13, 0}, {0, 9}, {3, 30}}, kWhite, kClip},
+      {&texture, kWhole, {{13, 0}, {0, 9}, {20.75f, 30.25f}}, {1, 1, 1, 0.6f}, kClip},
   };
   std::vector<Pixel> alone(kSide * kSide, 0xff203040), eight = alone, four = alone;
   for (const Quad& quad : quads) {
