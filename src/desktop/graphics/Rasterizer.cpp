@@ -116,8 +116,10 @@ std::int64_t PositionsBefore(std::int64_t x, std::int64_t step, std::int64_t cou
   if (bound == kFurthest) return count;
   if (bound == -kFurthest) return 0;
   if (step == 0) return x < bound ? count : 0;
-  if (step > 0) return x >= bound ? 0 : std::min(count, (bound - x - 1) / step + 1);
-  return x < bound ? count : std::max<std::int64_t>(0, count - ((x - bound) / -step + 1));
+  // Most spans lie wholly on one side, which takes no division.
+  const std::int64_t last = x + (count - 1) * step;
+  if (step > 0) return x >= bound ? 0 : last < bound ? count : (bound - x - 1) / step + 1;
+  return x < bound ? count : last >= bound ? 0 : count - ((x - bound) / -step + 1);
 }
 
 // The four texels around a position, and the shares of the right and of the lower ones. The helpers that the span's

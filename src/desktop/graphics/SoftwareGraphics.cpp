@@ -207,16 +207,26 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   std::vector<PixelBox> bounds;
   quads.reserve(frame.quads.size());
   bounds.reserve(frame.quads.size());
-  // A quad the same as one of the last frame's, by its hash, is drawn as that one was. Most come in the same order,
-  // so each is looked for where the last one found left off, and a few places on, past those that went.
-  constexpr std::size_t kLookAhead = 4;
-  for (std::size_t i = 0, next = 0; i < frame.quads.size(); ++i) {
-    std::size_t found = next;
-    while (found < std::min(next + kLookAhead, rasterHashes_.size()) && rasterHashes_[found] != quadHashes_[i]) ++found;
-    if (found < std::min(next + kLookAhead, rasterHashes_.size())) {
-      quads.push_back(rasters_[found]);
+  // A quad the same as one of the last frame's, by its hash, is drawn as that one was: a table leads from each of
+  // their hashes to a place where it stands. Looking only a few places on from the last one found lost the thread
+  // for the rest of the frame once more than a few had come or gone together, and made nearly every quad anew.
+  std::size_t slots = 16;
+  while (slots < 2 * rasterHashes_.size()) slots *= 2;
+  // Places, counted from one, so that nought is an empty slot.
+  rasterPlaces_.assign(slots, 0);
+  const auto slotOf = [&](std::uint64_t hash) {
+    std::size_t slot = hash & (slots - 1);
+    while (rasterPlaces_[slot] != 0 && rasterHashes_[rasterPlaces_[slot] - 1] != hash) slot = (slot + 1) & (slots - 1);
+    return slot;
+  };
+  for (std::uint32_t place = 0; place < rasterHashes_.size(); ++place) {
+    if (const std::size_t slot = slotOf(rasterHashes_[place]); rasterPlaces_[slot] == 0)
+      rasterPlaces_[slot] = place + 1;
+  }
+  for (std::size_t i = 0; i < frame.quads.size(); ++i) {
+    if (const std::uint32_t found = rasterPlaces_[slotOf(quadHashes_[i])]; found != 0) {
+      quads.push_back(rasters_[found - 1]);
       quads.back().Prepare();
-      next = found + 1;
     } else {
       quads.emplace_back(frame.quads[i]);
     }

@@ -97,6 +97,8 @@ class SoftwareGraphics final : public DesktopGraphics {
   // The last frame's quads as they were drawn, with their hashes.
   std::vector<RasterQuad> rasters_;
   std::vector<std::uint64_t> rasterHashes_;
+  // A table from each of their hashes to where it stands, kept for its room.
+  std::vector<std::uint32_t> rasterPlaces_;
   std::vector<char> quadsChanged_;
   // A quad that stayed and hides what lies below it, with where it stands in this frame's quads and in the last's, and
   // its box within a tile.
