@@ -519,13 +519,24 @@ FM_WIDE __m256i SharesOf(__m256i positions) {
   return _mm256_or_si256(twice, _mm256_slli_epi64(twice, 32));
 }
 
-// Eight positions along one axis, from `at` on and `step` apart, clamped to [0, last] as Span's ClampX and ClampY
-// clamp them, into `positions`; and the shares of the second texel at each, as ShareOf gives them.
-FM_WIDE Shares Positions(std::int64_t at, std::int64_t step, std::int64_t last, std::int64_t (&positions)[8]) {
-  const __m256i limit = _mm256_set1_epi64x(last);
-  const __m256i first = _mm256_set_epi64x(at + 3 * step, at + 2 * step, at + step, at);
-  const __m256i lower = Clamp(first, limit);
-  const __m256i upper = Clamp(_mm256_add_epi64(first, _mm256_set1_epi64x(4 * step)), limit);
+// What a span's eight positions along one axis, `step` apart, take from it, worked out once for the span.
+struct Axis {
+  FM_WIDE Axis(std::int64_t step, std::int64_t last)
+      : offsets(_mm256_set_epi64x(3 * step, 2 * step, step, 0)),
+        fourSteps(_mm256_set1_epi64x(4 * step)),
+        last(_mm256_set1_epi64x(last)) {}
+
+  __m256i offsets;
+  __m256i fourSteps;
+  __m256i last;
+};
+
+// Eight positions along an axis from `at` on, clamped to [0, last] as Span's ClampX and ClampY clamp them, into
+// `positions`; and the shares of the second texel at each, as ShareOf gives them.
+FM_WIDE Shares Positions(std::int64_t at, const Axis& axis, std::int64_t (&positions)[8]) {
+  const __m256i first = _mm256_add_epi64(_mm256_set1_epi64x(at), axis.offsets);
+  const __m256i lower = Clamp(first, axis.last);
+  const __m256i upper = Clamp(_mm256_add_epi64(first, axis.fourSteps), axis.last);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(positions), lower);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(positions + 4), upper);
   // As Shares orders them: pixels 0, 1, 4 and 5 low, 2, 3, 6 and 7 high.
@@ -617,7 +628,8 @@ struct Rest {
 };
 
 // Draws eight pixels of a level span from its next one on, and moves past them.
-FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, __m256i down, Pixel tint, Pixel* target) {
+FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, const Axis& alongX, __m256i down, Pixel tint,
+                            Pixel* target) {
   constexpr std::int64_t kTexel = std::int64_t{1} << kFractionBits;
   std::int64_t& at = span.At().x;
   __m256i a, b, c, d;
@@ -633,7 +645,7 @@ FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, __m256i down, Pix
     across = Shares(share, share);
   } else {
     std::int64_t x[8];
-    across = Positions(at, step.x, span.LastX(), x);
+    across = Positions(at, alongX, x);
     Pairs(span.Upper(), x, a, b);
     Pairs(span.Lower(), x, c, d);
   }
@@ -645,13 +657,14 @@ FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, __m256i down, Pix
 }
 
 // The same for a turned span, whose pixels each take rows of their own.
-FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, Pixel tint, Pixel* target) {
+FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, const Axis& alongX, const Axis& alongY, Pixel tint,
+                             Pixel* target) {
   TexelPoint& next = span.At();
   const Pixel* const texels = span.Texels();
   const int width = span.Width();
   std::int64_t x[8], y[8];
-  const Shares across = Positions(next.x, step.x, span.LastX(), x);
-  const Shares down = Positions(next.y, step.y, span.LastY(), y);
+  const Shares across = Positions(next.x, alongX, x);
+  const Shares down = Positions(next.y, alongY, y);
   const Pixel* uppers[8];
   const Pixel* lowers[8];
   for (int k = 0; k < 8; ++k) {
@@ -680,10 +693,11 @@ FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, Pixel tint, Pix
   if (!span.SkipClearEnds(pixel, end)) return;
   span.TakeRows(pixel, end);
   const __m256i down = _mm256_set1_epi16(static_cast<std::int16_t>(span.ShareDown()));
-  for (; end - pixel >= 8; pixel += 8) eight::DrawLevelEight(span, step, down, tint, pixel);
+  const eight::Axis alongX(step.x, span.LastX());
+  for (; end - pixel >= 8; pixel += 8) eight::DrawLevelEight(span, step, alongX, down, tint, pixel);
   if (pixel != end) {
     eight::Rest rest(pixel, end);
-    eight::DrawLevelEight(span, step, down, tint, rest.copy);
+    eight::DrawLevelEight(span, step, alongX, down, tint, rest.copy);
   }
 }
 
@@ -692,10 +706,11 @@ FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, Pixel tint, Pix
                                                 Pixel tint, Pixel* pixel, Pixel* end) {
   Span<false> span(texture, at, step, tint);
   if (!span.SkipClearEnds(pixel, end)) return;
-  for (; end - pixel >= 8; pixel += 8) eight::DrawTurnedEight(span, step, tint, pixel);
+  const eight::Axis alongX(step.x, span.LastX()), alongY(step.y, span.LastY());
+  for (; end - pixel >= 8; pixel += 8) eight::DrawTurnedEight(span, step, alongX, alongY, tint, pixel);
   if (pixel != end) {
     eight::Rest rest(pixel, end);
-    eight::DrawTurnedEight(span, step, tint, rest.copy);
+    eight::DrawTurnedEight(span, step, alongX, alongY, tint, rest.copy);
   }
 }
 #endif
