@@ -545,17 +545,7 @@ FM_WIDE Shares Positions(std::int64_t at, const Axis& axis, std::int64_t (&posit
           _mm256_permute2x128_si256(lowerShares, upperShares, 0x31)};
 }
 
-// As four::Filter, for a level span, whose pixels all share one row's share.
-FM_WIDE __m256i Filter(__m256i upperLeft, __m256i upperRight, __m256i lowerLeft, __m256i lowerRight,
-                       const Shares& across, __m256i down) {
-  const __m256i low =
-      Mix(Mix(Low(upperLeft), Low(upperRight), across.low), Mix(Low(lowerLeft), Low(lowerRight), across.low), down);
-  const __m256i high = Mix(Mix(High(upperLeft), High(upperRight), across.high),
-                           Mix(High(lowerLeft), High(lowerRight), across.high), down);
-  return _mm256_packus_epi16(low, high);
-}
-
-// As four::Filter, for a turned span, whose pixels each have a share down of their own.
+// As four::Filter. A level span's pixels all have the share down of its row.
 FM_WIDE __m256i Filter(__m256i upperLeft, __m256i upperRight, __m256i lowerLeft, __m256i lowerRight,
                        const Shares& across, const Shares& down) {
   const __m256i low =
@@ -627,8 +617,18 @@ struct Rest {
   Pixel copy[8] = {};
 };
 
+// Filters eight pixels from their corners, as Span::BlendFour does four, and blends them in. Mixing equal texels gives
+// them back, so that eight flat pixels skip the filter.
+FM_WIDE void FilterAndBlend(__m256i a, __m256i b, __m256i c, __m256i d, const Shares& across, const Shares& down,
+                            Pixel tint, Pixel* target) {
+  const __m256i differ =
+      _mm256_or_si256(_mm256_xor_si256(a, b), _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(a, d)));
+  if (AllEqual(differ, _mm256_setzero_si256())) return Blend(a, tint, target);
+  Blend(Filter(a, b, c, d, across, down), tint, target);
+}
+
 // Draws eight pixels of a level span from its next one on, and moves past them.
-FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, const Axis& alongX, __m256i down, Pixel tint,
+FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, const Axis& alongX, const Shares& down, Pixel tint,
                             Pixel* target) {
   constexpr std::int64_t kTexel = std::int64_t{1} << kFractionBits;
   std::int64_t& at = span.At().x;
@@ -650,10 +650,7 @@ FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, const Axis& along
     Pairs(span.Lower(), x, c, d);
   }
   at += 8 * step.x;
-  const __m256i differ =
-      _mm256_or_si256(_mm256_xor_si256(a, b), _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(a, d)));
-  if (AllEqual(differ, _mm256_setzero_si256())) return Blend(a, tint, target);
-  Blend(Filter(a, b, c, d, across, down), tint, target);
+  FilterAndBlend(a, b, c, d, across, down, tint, target);
 }
 
 // The same for a turned span, whose pixels each take rows of their own.
@@ -676,10 +673,7 @@ FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, const Axis& alo
   __m256i a, b, c, d;
   Pairs(uppers, x, a, b);
   Pairs(lowers, x, c, d);
-  const __m256i differ =
-      _mm256_or_si256(_mm256_xor_si256(a, b), _mm256_or_si256(_mm256_xor_si256(a, c), _mm256_xor_si256(a, d)));
-  if (AllEqual(differ, _mm256_setzero_si256())) return Blend(a, tint, target);
-  Blend(Filter(a, b, c, d, across, down), tint, target);
+  FilterAndBlend(a, b, c, d, across, down, tint, target);
 }
 
 #undef FM_WIDE
@@ -692,7 +686,8 @@ FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, const Axis& alo
   Span<true> span(texture, at, step, tint);
   if (!span.SkipClearEnds(pixel, end)) return;
   span.TakeRows(pixel, end);
-  const __m256i down = _mm256_set1_epi16(static_cast<std::int16_t>(span.ShareDown()));
+  const __m256i shareDown = _mm256_set1_epi16(static_cast<std::int16_t>(span.ShareDown()));
+  const eight::Shares down(shareDown, shareDown);
   const eight::Axis alongX(step.x, span.LastX());
   for (; end - pixel >= 8; pixel += 8) eight::DrawLevelEight(span, step, alongX, down, tint, pixel);
   if (pixel != end) {
