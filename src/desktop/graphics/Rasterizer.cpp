@@ -606,8 +606,8 @@ FM_WIDE void Pairs(const Pixel* const (&rows)[8], const std::int64_t (&x)[8], __
   right = _mm256_castps_si256(_mm256_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
-// The last one to seven pixels of a span are drawn as eight too, into a copy of theirs, the others dropped, as
-// Span::Draw does with four.
+// A span of one to seven pixels is drawn as eight too, into a copy of theirs, the others dropped, as Span::Draw does
+// the last one to three of a span with four.
 struct Rest {
   Rest(Pixel* pixel, Pixel* end) : pixel(pixel), count(end - pixel) { std::copy(pixel, end, copy); }
   ~Rest() { std::copy(copy, copy + count, pixel); }
@@ -628,8 +628,8 @@ FM_WIDE void FilterAndBlend(__m256i a, __m256i b, __m256i c, __m256i d, const Sh
 }
 
 // Draws eight pixels of a level span from its next one on, and moves past them.
-FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, const Axis& alongX, const Shares& down, Pixel tint,
-                            Pixel* target) {
+FM_WIDE void DrawEight(Span<true>& span, TexelPoint step, const Axis& alongX, const Shares& down, Pixel tint,
+                       Pixel* target) {
   constexpr std::int64_t kTexel = std::int64_t{1} << kFractionBits;
   std::int64_t& at = span.At().x;
   __m256i a, b, c, d;
@@ -654,8 +654,8 @@ FM_WIDE void DrawLevelEight(Span<true>& span, TexelPoint step, const Axis& along
 }
 
 // The same for a turned span, whose pixels each take rows of their own.
-FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, const Axis& alongX, const Axis& alongY, Pixel tint,
-                             Pixel* target) {
+FM_WIDE void DrawEight(Span<false>& span, TexelPoint step, const Axis& alongX, const Axis& alongY, Pixel tint,
+                       Pixel* target) {
   TexelPoint& next = span.At();
   const Pixel* const texels = span.Texels();
   const int width = span.Width();
@@ -676,6 +676,33 @@ FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, const Axis& alo
   FilterAndBlend(a, b, c, d, across, down, tint, target);
 }
 
+// Draws [pixel, end) eight at a time, from the span's position at `pixel`, with what DrawEight takes besides. Where
+// eight do not divide a span of eight or more, its last eight are drawn once more at the end, over what they held
+// before the span was drawn: each of them comes out as it did the first time, and the last pixels need no copy in and
+// out of a length that only the span knows, which the idle park's many short spans paid for in branches.
+template <bool kLevel, typename... Setup>
+FM_WIDE void DrawGroups(Span<kLevel>& span, Pixel* pixel, Pixel* end, const Setup&... setup) {
+  const std::ptrdiff_t count = end - pixel;
+  if (count < 8) {
+    Rest rest(pixel, end);
+    DrawEight(span, setup..., rest.copy);
+    return;
+  }
+  const TexelPoint first = span.At(), step = span.Step();
+  const __m256i before = Load(end - 8);
+  for (; end - pixel >= 8; pixel += 8) DrawEight(span, setup..., pixel);
+  if (pixel == end) return;
+  span.At() = {first.x + (count - 8) * step.x, first.y + (count - 8) * step.y};
+  alignas(32) Pixel last[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(last), before);
+  DrawEight(span, setup..., last);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), Load(last));
+}
+
+// A span shorter than a tile is drawn whole: looking up where its clear ends lie cost more than the few groups that it
+// spared, which Blend leaves early where their texels are clear.
+constexpr std::ptrdiff_t kShortSpan = 32;
+
 #undef FM_WIDE
 
 }  // namespace eight
@@ -684,29 +711,21 @@ FM_WIDE void DrawTurnedEight(Span<false>& span, TexelPoint step, const Axis& alo
 [[gnu::target("avx2")]] void DrawLevelSpanWide(const SoftwareTexture& texture, TexelPoint at, TexelPoint step,
                                                Pixel tint, Pixel* pixel, Pixel* end) {
   Span<true> span(texture, at, step, tint);
-  if (!span.SkipClearEnds(pixel, end)) return;
+  if (end - pixel >= eight::kShortSpan && !span.SkipClearEnds(pixel, end)) return;
   span.TakeRows(pixel, end);
   const __m256i shareDown = _mm256_set1_epi16(static_cast<std::int16_t>(span.ShareDown()));
   const eight::Shares down(shareDown, shareDown);
   const eight::Axis alongX(step.x, span.LastX());
-  for (; end - pixel >= 8; pixel += 8) eight::DrawLevelEight(span, step, alongX, down, tint, pixel);
-  if (pixel != end) {
-    eight::Rest rest(pixel, end);
-    eight::DrawLevelEight(span, step, alongX, down, tint, rest.copy);
-  }
+  eight::DrawGroups(span, pixel, end, step, alongX, down, tint);
 }
 
 // DrawSpan<false>, eight pixels at a time.
 [[gnu::target("avx2")]] void DrawTurnedSpanWide(const SoftwareTexture& texture, TexelPoint at, TexelPoint step,
                                                 Pixel tint, Pixel* pixel, Pixel* end) {
   Span<false> span(texture, at, step, tint);
-  if (!span.SkipClearEnds(pixel, end)) return;
+  if (end - pixel >= eight::kShortSpan && !span.SkipClearEnds(pixel, end)) return;
   const eight::Axis alongX(step.x, span.LastX()), alongY(step.y, span.LastY());
-  for (; end - pixel >= 8; pixel += 8) eight::DrawTurnedEight(span, step, alongX, alongY, tint, pixel);
-  if (pixel != end) {
-    eight::Rest rest(pixel, end);
-    eight::DrawTurnedEight(span, step, alongX, alongY, tint, rest.copy);
-  }
+  eight::DrawGroups(span, pixel, end, step, alongX, alongY, tint);
 }
 #endif
 
