@@ -7,7 +7,6 @@
 #include <bit>
 #include <condition_variable>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -512,11 +511,6 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
     drawn.push_back({quadHashes_[i], bounds[i]});
     places.push_back(static_cast<std::uint32_t>(i));
   }
-  // Kept for the next frame, to tell what it changes.
-  std::vector<std::uint64_t> sorted;
-  sorted.reserve(drawn.size());
-  for (const DrawnQuad& quad : drawn) sorted.push_back(quad.hash);
-  std::ranges::sort(sorted);
   const int columns = TilesTo(size_.width);
   const int tileCount = columns * TilesTo(size_.height);
 
@@ -526,28 +520,43 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
     for (int tile = 0; tile < tileCount; ++tile) damage[tile] = TileBox(tile, columns, size_);
   } else {
     // A quad that came, went or changed has a hash that this frame holds more or less often than the one before. Only
-    // its pixels, where it is and where it was, can have changed...
-    std::vector<std::uint64_t> changed;
-    std::ranges::set_symmetric_difference(sorted, drawnSorted_, std::back_inserter(changed));
-    // Each quad of both frames is looked up: in a table, as a binary search of the few that changed took a tenth of
-    // an idle frame in branches mispredicted.
+    // its pixels, where it is and where it was, can have changed... The last frame's hashes are counted in a table,
+    // and this frame's among them: sorting both frames' hashes to compare them took about 2% of an idle frame's
+    // drawing, in branches mispredicted.
+    struct Count {
+      std::uint64_t hash;
+      std::uint32_t before;
+      std::uint32_t now;
+    };
     std::size_t slots = 16;
-    while (slots < 2 * changed.size()) slots *= 2;
-    std::vector<std::uint64_t> table(slots);
-    bool zeroChanged = false;
-    for (const std::uint64_t hash : changed) {
-      if (hash == 0) zeroChanged = true;
+    while (slots < 2 * drawnQuads_.size()) slots *= 2;
+    std::vector<Count> counts(slots);
+    const auto slotOf = [&](std::uint64_t hash) {
       std::size_t slot = hash & (slots - 1);
-      while (table[slot] != 0 && table[slot] != hash) slot = (slot + 1) & (slots - 1);
-      table[slot] = hash;
+      while (counts[slot].hash != 0 && counts[slot].hash != hash) slot = (slot + 1) & (slots - 1);
+      return slot;
+    };
+    // Nought marks an empty slot, so a hash of nought is counted apart.
+    Count zero{};
+    const auto find = [&](std::uint64_t hash) -> Count* {
+      if (hash == 0) return &zero;
+      Count& count = counts[slotOf(hash)];
+      return count.hash == hash ? &count : nullptr;
+    };
+    for (const DrawnQuad& quad : drawnQuads_) {
+      Count& count = quad.hash == 0 ? zero : counts[slotOf(quad.hash)];
+      count.hash = quad.hash;
+      ++count.before;
     }
+    for (const DrawnQuad& quad : drawn) {
+      if (Count* count = find(quad.hash)) ++count->now;
+    }
+    // One that the last frame did not hold is new.
     const auto changedOf = [&](const std::vector<DrawnQuad>& quads) {
       std::vector<char> flags(quads.size());
       for (std::size_t i = 0; i < quads.size(); ++i) {
-        const std::uint64_t hash = quads[i].hash;
-        std::size_t slot = hash & (slots - 1);
-        while (table[slot] != 0 && table[slot] != hash) slot = (slot + 1) & (slots - 1);
-        flags[i] = static_cast<char>(hash == 0 ? zeroChanged : table[slot] == hash);
+        const Count* count = find(quads[i].hash);
+        flags[i] = static_cast<char>(!count || count->before != count->now);
       }
       return flags;
     };
@@ -628,7 +637,6 @@ std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std:
     }
   }
   drawnQuads_ = std::move(drawn);
-  drawnSorted_ = std::move(sorted);
   drawnBackground_ = background;
   drawnValid_ = true;
   return damage;

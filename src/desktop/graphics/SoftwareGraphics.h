@@ -87,8 +87,6 @@ class SoftwareGraphics final : public DesktopGraphics {
     enum class Hides : char { Unknown, No, Yes } hides = Hides::Unknown;
   };
   std::vector<DrawnQuad> drawnQuads_;
-  // Their hashes, sorted.
-  std::vector<std::uint64_t> drawnSorted_;
   Pixel drawnBackground_ = 0;
   bool drawnValid_ = false;
   TextureLedger ledger_;
