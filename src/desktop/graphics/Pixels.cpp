@@ -17,7 +17,7 @@ Pixel Premultiplied(Pixel red, Pixel green, Pixel blue, Pixel alpha) {
 }  // namespace
 
 Pixel ToPixel(Color color) {
-  // As most quads are drawn, and every quad of every frame is hashed by its colour.
+  // Most quads are drawn opaque white, and every quad of every frame is hashed by its colour.
   if (color.r == 1 && color.g == 1 && color.b == 1 && color.a == 1) return 0xffffffff;
   const auto byte = [](float channel) { return SaturatingCast<std::uint8_t>(channel * 255 + 0.5f); };
   return Premultiplied(byte(color.r), byte(color.g), byte(color.b), byte(color.a));
