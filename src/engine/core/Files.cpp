@@ -1,6 +1,11 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -38,6 +43,53 @@ std::optional<std::string> Read(const std::string& path) {
   while (file.read(block, sizeof block) || file.gcount() > 0) content.append(block, file.gcount());
   if (file.bad()) return std::nullopt;
   return content;
+}
+
+std::string BoundedRead::Reason() const {
+  switch (fault) {
+    case ReadFault::kNone: return "";
+    case ReadFault::kCannotOpen: return "cannot be read";
+    case ReadFault::kNotRegular: return "is not a regular file";
+    case ReadFault::kTooLarge: return "is larger than " + std::to_string(maxBytes) + " bytes";
+    case ReadFault::kCannotRead: return "cannot be read";
+  }
+  return "cannot be read";
+}
+
+BoundedRead ReadWithin(const std::string& path, std::uint64_t maxBytes) {
+  // Opening a pipe without O_NONBLOCK would wait for a writer. A regular file never blocks, so the flag can stay.
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return {.fault = ReadFault::kCannotOpen, .maxBytes = maxBytes};
+  BoundedRead result{.maxBytes = maxBytes};
+  struct stat status {};
+  if (fstat(file, &status) != 0) {
+    result.fault = ReadFault::kCannotRead;
+  } else if (!S_ISREG(status.st_mode)) {
+    result.fault = ReadFault::kNotRegular;
+  } else if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+    result.fault = ReadFault::kTooLarge;
+  }
+  char block[16384];
+  while (result.fault == ReadFault::kNone) {
+    const ssize_t count = read(file, block, sizeof block);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) result.fault = ReadFault::kCannotRead;
+    if (count <= 0) break;
+    // It may have grown since it was looked at.
+    if (result.text.size() + static_cast<std::size_t>(count) > maxBytes) {
+      result.fault = ReadFault::kTooLarge;
+    } else {
+      result.text.append(block, static_cast<std::size_t>(count));
+    }
+  }
+  close(file);
+  if (result.fault != ReadFault::kNone) result.text.clear();
+  return result;
+}
+
+std::optional<std::string> Read(const std::string& path, std::uint64_t maxBytes) {
+  BoundedRead read = ReadWithin(path, maxBytes);
+  return read ? std::optional(std::move(read.text)) : std::nullopt;
 }
 
 bool Write(const std::string& path, std::string_view content) {
