@@ -31,8 +31,8 @@ class Json {
   static Json Array();
   static Json Object();
 
-  // None when the text is not JSON or nests absurdly deep. NaN reads as 0, and a number beyond a double's range,
-  // Infinity included, as the largest double.
+  // None when the text is not JSON, holds a NUL byte anywhere, or nests absurdly deep. NaN reads as 0, and a number
+  // beyond a double's range, Infinity included, as the largest double.
   static std::optional<Json> Parse(std::string_view text);
 
   // Always gives a text that Parse accepts: numbers are made finite and broken UTF-8 is replaced.

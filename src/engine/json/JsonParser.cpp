@@ -147,6 +147,9 @@ std::string Mended(std::string_view text) {
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text) {
+  // The parser takes a NUL for the end of the text, and would pass over whatever follows it unread. A writer escapes
+  // one inside a text as \u0000, so a bare NUL anywhere, a text's content included, is damage, and not a character.
+  if (text.find('\0') != text.npos) return std::nullopt;
   std::optional<Json> json = ParseStrict(text);
   if (!json) json = ParseStrict(Mended(text));
   return json;
