@@ -12,6 +12,11 @@ namespace fm {
 namespace {
 
 constexpr const char* kDefaultRegion = "us-east-1";
+// A cloud save holds one park, some 45 kB today; the room is for years of play. A listing of versions holds some 400
+// bytes a version, and the other answers a short status or an error.
+constexpr std::size_t kMaxObjectBytes = 4 << 20;
+constexpr std::size_t kMaxListingBytes = 1 << 20;
+constexpr std::size_t kMaxStatusBytes = 64 << 10;
 
 std::string Sha256(std::string_view content) {
   constexpr std::string_view kDigits = "0123456789abcdef";
@@ -60,20 +65,23 @@ S3Storage::S3Storage(std::shared_ptr<CurlHttpClient> http, std::string url)
 }
 
 void S3Storage::Put(const std::string& bucket, const std::string& key, std::string content, Callback done) {
-  Start(
-      {.method = "PUT", .url = Address(bucket, key), .headers = {{"x-amz-acl", "private"}}, .body = std::move(content)},
-      ReadPut, std::move(done));
+  Start({.method = "PUT",
+         .url = Address(bucket, key),
+         .headers = {{"x-amz-acl", "private"}},
+         .body = std::move(content),
+         .maxAnswerBytes = kMaxStatusBytes},
+        ReadPut, std::move(done));
 }
 
 void S3Storage::Get(const std::string& bucket, const std::string& key, const std::string& versionId, Callback done) {
   const std::string query = versionId.empty() ? "" : "?versionId=" + Urls::Escape(versionId);
-  Start({.url = Address(bucket, key) + query}, ReadGet, std::move(done));
+  Start({.url = Address(bucket, key) + query, .maxAnswerBytes = kMaxObjectBytes}, ReadGet, std::move(done));
 }
 
 void S3Storage::ListVersions(const std::string& bucket, const std::string& prefix, int maxKeys, Callback done) {
   // libcurl signs the query as it is written, so it must be in canonical form: sorted, with "=" after every name.
   const std::string query = Format("?max-keys={0}&prefix={1}&versions=", maxKeys, Urls::Escape(prefix));
-  Start({.url = Address(bucket, "") + query}, ReadVersions, std::move(done));
+  Start({.url = Address(bucket, "") + query, .maxAnswerBytes = kMaxListingBytes}, ReadVersions, std::move(done));
 }
 
 void S3Storage::Pump() {

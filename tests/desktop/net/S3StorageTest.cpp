@@ -5,6 +5,7 @@
 #include <openssl/hmac.h>
 
 #include "desktop/support/LoopbackServer.h"
+#include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 
 namespace fm {
@@ -110,6 +111,13 @@ TEST_F(S3StorageTest, ReportsEachFailureOnce) {
   answer = {.body = "<html>Log in to use this network</html>"};
   storage.ListVersions("park", "", 1, keep);
   EXPECT_NE(Await().error, "");
+
+  // A cloud save is one park, and a listing a few lines a version.
+  for (const auto& [listing, bound] : {std::pair{false, std::size_t{4} << 20}, std::pair{true, std::size_t{1} << 20}}) {
+    answer = {.body = std::string(bound + 1, 'x')};
+    listing ? storage.ListVersions("park", "", 1, keep) : storage.Get("park", "large", "", keep);
+    EXPECT_EQ(Await().error, Format("the answer is larger than {0} bytes", bound));
+  }
 }
 
 }  // namespace
