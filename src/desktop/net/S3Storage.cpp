@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "desktop/net/Urls.h"
+#include "engine/core/Base.h"
+#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 
 namespace fm {
@@ -91,9 +93,32 @@ void S3Storage::Pump() {
     if (!answer.done) {
       operations_.push_back(std::move(operation));
     } else if (operation.done) {
-      operation.done(answer.status / 100 == 2 ? operation.read(answer) : ReadFailure(answer));
+      Finish(operation, answer);
     }
   }
+}
+
+// An answer that cannot be read, or a callback that throws on success, ends in an error all the same, so that nothing
+// waits for the operation, and the other operations go on.
+void S3Storage::Finish(const Operation& operation, const HttpState& answer) {
+  const auto tell = [&](const StorageResult& result) {
+    try {
+      operation.done(result);
+      return true;
+    } catch (const FatalError&) {
+      throw;
+    } catch (const std::exception& error) {
+      WriteLog(LogLevel::Exception, Format("The callback of a storage operation failed: {0}", error.what()));
+      return false;
+    }
+  };
+  StorageResult result;
+  try {
+    result = answer.status / 100 == 2 ? operation.read(answer) : ReadFailure(answer);
+  } catch (const std::exception& error) {
+    result = {.error = error.what()};
+  }
+  if (!tell(result) && result.error.empty()) tell({.error = "its callback failed"});
 }
 
 std::string S3Storage::Address(const std::string& bucket, const std::string& key) const {
