@@ -9,6 +9,8 @@
 namespace fm {
 namespace {
 
+// Counts what the tree costs only when there is a limit to it.
+template <bool kLimited>
 class TreeBuilder {
  public:
   explicit TreeBuilder(std::size_t maxTreeBytes) : budget_(maxTreeBytes) {}
@@ -62,6 +64,7 @@ class TreeBuilder {
   // The tree's cost is counted as it grows, from each value and key and what each text holds. The spare room of the
   // containers' vectors is left out, so the heap may hold up to twice as much for a moment.
   bool Spend(std::size_t bytes) {
+    if constexpr (!kLimited) return true;
     spent_ += bytes;
     overBudget = spent_ > budget_;
     return !overBudget;
@@ -84,12 +87,18 @@ class TreeBuilder {
   std::size_t spent_ = 0;
 };
 
-std::optional<Json> ParseStrict(std::string_view text, std::size_t maxTreeBytes, bool& overBudget) {
-  TreeBuilder builder(maxTreeBytes);
+template <bool kLimited>
+std::optional<Json> ParseWith(std::string_view text, std::size_t maxTreeBytes, bool& overBudget) {
+  TreeBuilder<kLimited> builder(maxTreeBytes);
   const bool parsed = nlohmann::json::sax_parse(text, &builder);
   overBudget = builder.overBudget;
   if (!parsed) return std::nullopt;
   return std::move(builder.result);
+}
+
+std::optional<Json> ParseStrict(std::string_view text, std::size_t maxTreeBytes, bool& overBudget) {
+  return maxTreeBytes == SIZE_MAX ? ParseWith<false>(text, maxTreeBytes, overBudget)
+                                  : ParseWith<true>(text, maxTreeBytes, overBudget);
 }
 
 std::string FiniteToken(std::string_view token) {
