@@ -34,8 +34,8 @@ bool ShowHere(const std::string& title, const std::string& text) {
   sigemptyset(&terminate);
   sigaddset(&terminate, SIGTERM);
   sigprocmask(SIG_UNBLOCK, &terminate, nullptr);
+  // The game's end comes as a SIGTERM, which ends the whole group. A game that ended before this line sends none.
   prctl(PR_SET_PDEATHSIG, SIGTERM);
-  // The game may have gone before it was asked to say so.
   if (getppid() != game) kill(0, SIGKILL);
   if (const int nowhere = open("/dev/null", O_RDWR); nowhere >= 0) {
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
