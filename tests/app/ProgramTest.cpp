@@ -134,6 +134,40 @@ TEST(Program, AStartThatCannotGoOnSaysWhyInAMessageBoxToo) {
                                              "is missing"));
 }
 
+// Whether that process is still there, and not only waiting to be reaped.
+bool IsRunning(const std::string& id) {
+  const std::string stat = Files::Read("/proc/" + id + "/stat").value_or("");
+  const std::size_t name = stat.rfind(')');
+  return name != stat.npos && stat.substr(name, 3) != ") Z";
+}
+
+// The box is drawn by a process that SDL starts: one of its own, or a dialog program where it cannot draw one, as on an
+// X server without fonts. That one here stays up and says who it is, and it must end with the game.
+TEST(Program, AMessageBoxThatIsUpEndsWithTheGame) {
+  const VirtualDisplay display;
+  unsetenv("FALLOWMERE_MESSAGE_BOX_FILE");
+  TempFolder folder;
+  const std::string settings = folder.Path() + "/settings.json";
+  Files::Write(settings, "[]");
+  const std::string dialog = folder.Path() + "/zenity", shown = folder.Path() + "/shown";
+  Files::Write(dialog,
+               "#!/bin/sh\necho $$ > " + shown + ".new && mv " + shown + ".new " + shown + "\nexec sleep 600\n");
+  std::filesystem::permissions(dialog, std::filesystem::perms::owner_all);
+  ChildProcess game({"env", "PATH=" + folder.Path() + ":" + std::getenv("PATH"), Program("fallowmere"), "--data-dir",
+                     folder.Path(), "--settings", settings});
+  const auto windows = [](const char* wait) {
+    return ChildProcess({"xdotool", "search", wait, "--name", "Fallowmere cannot go on"}).Wait() == 0;
+  };
+  ASSERT_TRUE(PollUntil([&] { return Files::Exists(shown) || windows("--all"); })) << game.Errors();
+  const std::string dialogId(Strings::Trim(Files::Read(shown).value_or("")));
+
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 128 + SIGTERM);
+  EXPECT_TRUE(PollUntil([&] { return !windows("--all") && (dialogId.empty() || !IsRunning(dialogId)); }));
+  // What is left behind is ours to end.
+  if (!dialogId.empty() && IsRunning(dialogId)) kill(std::stoi(dialogId), SIGKILL);
+}
+
 TEST(Program, OpensAWindowKeepsOthersOutAndQuitsCleanlyOnASignal) {
   const VirtualDisplay display;
   TempFolder folder;

@@ -108,6 +108,19 @@ TEST(Json, AFailedReadChangesNothing) {
   }
 }
 
+// Whatever follows a NUL would otherwise go unread, and a text cut there would pass for whole.
+TEST(Json, ANulByteAnywhereMakesTheTextUnreadable) {
+  using namespace std::string_literals;
+  for (const std::string& text :
+       {R"({"active":false})"s + '\0' + "junk", R"({"active":false})"s + '\0', R"({"active":false} )"s + '\0' + "}",
+        R"({"money":NaN})"s + '\0' + "]", R"({"pets":[{"name":"a)"s + '\0' + R"(b"}]})", '\0' + R"({"class":9})"s}) {
+    EXPECT_FALSE(Json::Parse(text)) << testing::PrintToString(text);
+    Owner owner;
+    EXPECT_FALSE(ReadJson(text, owner));
+  }
+  EXPECT_EQ(FromJson<Pet>(R"({"name":"a\u0000b"})").value().name, "a\0b"s);
+}
+
 TEST(Enum, KnowsItsMembers) {
   EXPECT_EQ(EnumName(Mood::Calm), "Calm");
   EXPECT_EQ(EnumName(Mood{8}), "default");

@@ -50,7 +50,9 @@ TEST(Boot, AnEmptyConsentRecordIsAFirstStart) {
 TEST(Boot, ADamagedConsentRecordIsKeptAsideAndTheGameWaitsForTheAnswer) {
   TestFramework game;
   const std::string cutShort = std::string(kDefaultConsent).substr(0, 60);
-  for (const std::string& stored : {cutShort, std::string(R"({"analyticsEnabled":"no"})")}) {
+  // Read up to its NUL, this one would pass for a refusal that was given.
+  const std::string junkAfterANul = std::string(R"({"firstTimePlaying":false,"analyticsEnabled":false})") + '\0' + "x";
+  for (const std::string& stored : {cutShort, std::string(R"({"analyticsEnabled":"no"})"), junkAfterANul}) {
     game.prefs->live["GDPRKey"] = game.prefs->flushed["GDPRKey"] = stored;
     game.Restart();
     game.Frames();

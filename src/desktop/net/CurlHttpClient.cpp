@@ -8,6 +8,7 @@
 #include "desktop/Owned.h"
 #include "desktop/net/Urls.h"
 #include "engine/platform/ObjectStorage.h"
+#include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 
 namespace fm {
@@ -61,7 +62,9 @@ class CurlHttpClient::Transfer final : public HttpTransfer {
  public:
   Transfer(std::shared_ptr<Session> session, HttpRequest request, const HttpOptions& options,
            const StorageCredentials* credentials)
-      : session_(std::move(session)), request_(std::move(request)), maxAnswerBytes_(options.maxAnswerBytes) {
+      : session_(std::move(session)),
+        request_(std::move(request)),
+        maxAnswerBytes_(std::min(request_.maxAnswerBytes.value_or(options.maxAnswerBytes), options.maxAnswerBytes)) {
     if (std::string refusal = Refusal(request_); !refusal.empty()) {
       Fail(std::move(refusal));
       return;
@@ -81,7 +84,7 @@ class CurlHttpClient::Transfer final : public HttpTransfer {
   }
 
   void Finish(CURLcode result) {
-    if (tooLarge_) return Fail("the answer is too large");
+    if (tooLarge_) return Fail(Format("the answer is larger than {0} bytes", maxAnswerBytes_));
     if (result != CURLE_OK) return Fail(errorText_[0] ? errorText_ : curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -177,11 +180,31 @@ class CurlHttpClient::Transfer final : public HttpTransfer {
 
   void SetCallbacks() {
     Set(CURLOPT_ERRORBUFFER, errorText_);
+    Set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
     Set(CURLOPT_XFERINFODATA, &state_);
     Set(CURLOPT_NOPROGRESS, 0L);
+  }
+
+  // An answer that says that it is longer than the bound is refused before a byte of its body comes, and one within it
+  // is made room for at once.
+  static std::size_t OnHeader(char* data, std::size_t, std::size_t size, void* context) {
+    Transfer& self = *static_cast<Transfer*>(context);
+    constexpr std::string_view kLength = "content-length:";
+    const std::string_view line(data, size);
+    if (self.request_.method == "HEAD" || line.size() <= kLength.size() ||
+        Strings::ToLower(line.substr(0, kLength.size())) != kLength) {
+      return size;
+    }
+    const std::optional<std::int64_t> length = Strings::ParseInt64(Strings::Trim(line.substr(kLength.size())));
+    if (!length || *length < 0) return size;
+    self.tooLarge_ = static_cast<std::uint64_t>(*length) > self.maxAnswerBytes_;
+    if (self.tooLarge_) return 0;
+    self.state_.body.reserve(static_cast<std::size_t>(*length));
+    return size;
   }
 
   static std::size_t OnData(char* data, std::size_t, std::size_t size, void* context) {

@@ -12,6 +12,7 @@ struct StorageCredentials;
 struct HttpOptions {
   // The certificates to trust in place of the system's.
   std::string caFile;
+  // The most any answer may hold; a request's own bound can only be lower.
   std::size_t maxAnswerBytes = 64 << 20;
   // A transfer fails when it cannot connect, or nothing moves, for this long. Callers time their transfers out on
   // the game's clock, the backend's after a minute, and this must not cut in before them: it ends what nobody waits

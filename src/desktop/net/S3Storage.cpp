@@ -6,12 +6,19 @@
 #include <utility>
 
 #include "desktop/net/Urls.h"
+#include "engine/core/Base.h"
+#include "engine/core/Log.h"
 #include "engine/text/Format.h"
 
 namespace fm {
 namespace {
 
 constexpr const char* kDefaultRegion = "us-east-1";
+// A cloud save holds one park, some 45 kB today; the room is for years of play. A listing of versions holds some 400
+// bytes a version, and the other answers a short status or an error.
+constexpr std::size_t kMaxObjectBytes = 4 << 20;
+constexpr std::size_t kMaxListingBytes = 1 << 20;
+constexpr std::size_t kMaxStatusBytes = 64 << 10;
 
 std::string Sha256(std::string_view content) {
   constexpr std::string_view kDigits = "0123456789abcdef";
@@ -60,20 +67,23 @@ S3Storage::S3Storage(std::shared_ptr<CurlHttpClient> http, std::string url)
 }
 
 void S3Storage::Put(const std::string& bucket, const std::string& key, std::string content, Callback done) {
-  Start(
-      {.method = "PUT", .url = Address(bucket, key), .headers = {{"x-amz-acl", "private"}}, .body = std::move(content)},
-      ReadPut, std::move(done));
+  Start({.method = "PUT",
+         .url = Address(bucket, key),
+         .headers = {{"x-amz-acl", "private"}},
+         .body = std::move(content),
+         .maxAnswerBytes = kMaxStatusBytes},
+        ReadPut, std::move(done));
 }
 
 void S3Storage::Get(const std::string& bucket, const std::string& key, const std::string& versionId, Callback done) {
   const std::string query = versionId.empty() ? "" : "?versionId=" + Urls::Escape(versionId);
-  Start({.url = Address(bucket, key) + query}, ReadGet, std::move(done));
+  Start({.url = Address(bucket, key) + query, .maxAnswerBytes = kMaxObjectBytes}, ReadGet, std::move(done));
 }
 
 void S3Storage::ListVersions(const std::string& bucket, const std::string& prefix, int maxKeys, Callback done) {
   // libcurl signs the query as it is written, so it must be in canonical form: sorted, with "=" after every name.
   const std::string query = Format("?max-keys={0}&prefix={1}&versions=", maxKeys, Urls::Escape(prefix));
-  Start({.url = Address(bucket, "") + query}, ReadVersions, std::move(done));
+  Start({.url = Address(bucket, "") + query, .maxAnswerBytes = kMaxListingBytes}, ReadVersions, std::move(done));
 }
 
 void S3Storage::Pump() {
@@ -83,9 +93,32 @@ void S3Storage::Pump() {
     if (!answer.done) {
       operations_.push_back(std::move(operation));
     } else if (operation.done) {
-      operation.done(answer.status / 100 == 2 ? operation.read(answer) : ReadFailure(answer));
+      Finish(operation, answer);
     }
   }
+}
+
+// An answer that cannot be read, or a callback that throws on success, ends in an error all the same, so that nothing
+// waits for the operation, and the other operations go on.
+void S3Storage::Finish(const Operation& operation, const HttpState& answer) {
+  const auto tell = [&](const StorageResult& result) {
+    try {
+      operation.done(result);
+      return true;
+    } catch (const FatalError&) {
+      throw;
+    } catch (const std::exception& error) {
+      WriteLog(LogLevel::Exception, Format("The callback of a storage operation failed: {0}", error.what()));
+      return false;
+    }
+  };
+  StorageResult result;
+  try {
+    result = answer.status / 100 == 2 ? operation.read(answer) : ReadFailure(answer);
+  } catch (const std::exception& error) {
+    result = {.error = error.what()};
+  }
+  if (!tell(result) && result.error.empty()) tell({.error = "its callback failed"});
 }
 
 std::string S3Storage::Address(const std::string& bucket, const std::string& key) const {

@@ -1,5 +1,6 @@
 // Object storage that speaks the S3 protocol, with path-style addresses: <url>/<bucket>/<key>. Its transfers are those
-// of the HTTP client, and count towards that client's Busy.
+// of the HTTP client, and count towards that client's Busy. A callback that throws on success is called once more,
+// with an error.
 #pragma once
 
 #include "desktop/net/CurlHttpClient.h"
@@ -28,6 +29,7 @@ class S3Storage final : public ObjectStorage {
 
   std::string Address(const std::string& bucket, const std::string& key) const;
   void Start(HttpRequest request, Reader read, Callback done);
+  static void Finish(const Operation& operation, const HttpState& answer);
 
   std::shared_ptr<CurlHttpClient> http_;
   std::string url_;

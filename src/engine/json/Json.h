@@ -31,9 +31,12 @@ class Json {
   static Json Array();
   static Json Object();
 
-  // None when the text is not JSON or nests absurdly deep. NaN reads as 0, and a number beyond a double's range,
-  // Infinity included, as the largest double.
-  static std::optional<Json> Parse(std::string_view text);
+  // None when the text is not JSON, holds a NUL byte anywhere, or nests absurdly deep. NaN reads as 0, and a number
+  // beyond a double's range, Infinity included, as the largest double.
+  //
+  // A tree of records' rows costs some fifteen times its text, and one dense with small values fifty times and more, so
+  // a text from outside is read within what it may cost: none, too, when the tree would hold more than `maxTreeBytes`.
+  static std::optional<Json> Parse(std::string_view text, std::size_t maxTreeBytes = SIZE_MAX);
 
   // Always gives a text that Parse accepts: numbers are made finite and broken UTF-8 is replaced.
   std::string ToText(JsonStyle style = JsonStyle::Compact) const;

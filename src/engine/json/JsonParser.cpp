@@ -9,8 +9,12 @@
 namespace fm {
 namespace {
 
+// Counts what the tree costs only when there is a limit to it.
+template <bool kLimited>
 class TreeBuilder {
  public:
+  explicit TreeBuilder(std::size_t maxTreeBytes) : budget_(maxTreeBytes) {}
+
   bool null() { return Add({}); }
   bool boolean(bool value) { return Add(value); }
   bool number_integer(std::int64_t value) { return Add(value); }
@@ -26,11 +30,12 @@ class TreeBuilder {
   bool end_array() { return Close(); }
   bool key(std::string& name) {
     open_.back().key = std::move(name);
-    return true;
+    return Spend(sizeof(std::string) + HeldBytes(open_.back().key));
   }
   bool parse_error(std::size_t, const std::string&, const std::exception&) { return false; }
 
   Json result;
+  bool overBudget = false;
 
  private:
   static constexpr std::size_t kMaxDepth = 64;
@@ -51,7 +56,22 @@ class TreeBuilder {
     return Add(std::move(container));
   }
 
+  // What a text holds beyond the string itself: nothing while it fits in place.
+  static std::size_t HeldBytes(const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+  }
+
+  // The tree's cost is counted as it grows, from each value and key and what each text holds. The spare room of the
+  // containers' vectors is left out, so the heap may hold up to twice as much for a moment.
+  bool Spend(std::size_t bytes) {
+    if constexpr (!kLimited) return true;
+    spent_ += bytes;
+    overBudget = spent_ > budget_;
+    return !overBudget;
+  }
+
   bool Add(Json value) {
+    if (!Spend(sizeof(Json) + HeldBytes(value.AsText()))) return false;
     if (open_.empty()) {
       result = std::move(value);
     } else if (Level& level = open_.back(); level.container.IsArray()) {
@@ -63,12 +83,22 @@ class TreeBuilder {
   }
 
   std::vector<Level> open_;
+  std::size_t budget_;
+  std::size_t spent_ = 0;
 };
 
-std::optional<Json> ParseStrict(std::string_view text) {
-  TreeBuilder builder;
-  if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
+template <bool kLimited>
+std::optional<Json> ParseWith(std::string_view text, std::size_t maxTreeBytes, bool& overBudget) {
+  TreeBuilder<kLimited> builder(maxTreeBytes);
+  const bool parsed = nlohmann::json::sax_parse(text, &builder);
+  overBudget = builder.overBudget;
+  if (!parsed) return std::nullopt;
   return std::move(builder.result);
+}
+
+std::optional<Json> ParseStrict(std::string_view text, std::size_t maxTreeBytes, bool& overBudget) {
+  return maxTreeBytes == SIZE_MAX ? ParseWith<false>(text, maxTreeBytes, overBudget)
+                                  : ParseWith<true>(text, maxTreeBytes, overBudget);
 }
 
 std::string FiniteToken(std::string_view token) {
@@ -146,9 +176,13 @@ std::string Mended(std::string_view text) {
 
 }  // namespace
 
-std::optional<Json> Json::Parse(std::string_view text) {
-  std::optional<Json> json = ParseStrict(text);
-  if (!json) json = ParseStrict(Mended(text));
+std::optional<Json> Json::Parse(std::string_view text, std::size_t maxTreeBytes) {
+  // The parser takes a NUL for the end of the text, and would pass over whatever follows it unread. A writer escapes
+  // one inside a text as \u0000, so a bare NUL anywhere, a text's content included, is damage, and not a character.
+  if (text.find('\0') != text.npos) return std::nullopt;
+  bool overBudget = false;
+  std::optional<Json> json = ParseStrict(text, maxTreeBytes, overBudget);
+  if (!json && !overBudget) json = ParseStrict(Mended(text), maxTreeBytes, overBudget);
   return json;
 }
 

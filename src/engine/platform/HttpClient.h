@@ -22,6 +22,9 @@ struct HttpRequest {
   TextMap headers;
   std::string body;
   std::optional<FormFile> formFile;
+  // The most the answer's body may hold, in bytes; none leaves it to the client's own limit. A larger answer fails
+  // without being held.
+  std::optional<std::size_t> maxAnswerBytes;
 };
 
 struct HttpState {

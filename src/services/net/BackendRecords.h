@@ -232,8 +232,10 @@ struct GetOnlineConfigResponse {
   RECORD_FIELDS(config, segment, segmentClass)
 };
 
-// The answer, when it holds a configuration that the game can be played with.
-std::optional<GetOnlineConfigResponse> ReadOnlineConfigAnswer(std::string_view text);
+// The answer, when it holds a configuration that the game can be played with and its JSON tree costs at most
+// `maxTreeBytes`.
+std::optional<GetOnlineConfigResponse> ReadOnlineConfigAnswer(std::string_view text,
+                                                              std::size_t maxTreeBytes = SIZE_MAX);
 
 using GetIAPConfigRequest = GetOnlineConfigRequest;
 

@@ -23,6 +23,17 @@ constexpr const char* kStorageRegion = "us-east-1";
 constexpr int kLastOSWithoutWebView = 20;
 // A phone's log cuts longer lines off.
 constexpr int kLoggedCharacters = 16320;
+// What an answer's JSON tree may cost, for each byte that the answer may hold. Rows of a configuration cost some 15
+// times their text, with their records; a text dense with small values over 50 times, and is refused on the way.
+constexpr std::size_t kTreeBytesPerAnswerByte = 16;
+
+const QuorvaneServiceItem& ItemOf(Service type) {
+  return quorvaneServiceItems.at(static_cast<std::size_t>(type));
+}
+
+std::size_t MaxTreeBytes(Service type) {
+  return ItemOf(type).maxAnswerBytes * kTreeBytesPerAnswerByte;
+}
 
 const std::string& DeviceId() {
   return Engine::Get().Info().uniqueId;
@@ -53,8 +64,8 @@ Json TakeMember(Json& object, std::string_view key) {
 
 }  // namespace
 
-std::optional<GetOnlineConfigResponse> ReadOnlineConfigAnswer(std::string_view text) {
-  std::optional<Json> json = Json::Parse(text);
+std::optional<GetOnlineConfigResponse> ReadOnlineConfigAnswer(std::string_view text, std::size_t maxTreeBytes) {
+  std::optional<Json> json = Json::Parse(text, maxTreeBytes);
   if (!json || !json->IsObject()) return std::nullopt;
   // The configuration is read over the built-in one row by row, and the rest as in any answer.
   const Json config = TakeMember(*json, "config");
@@ -91,28 +102,29 @@ void OnlineManager::Init(Node& parent, std::string bucketName, std::string keyPr
 }
 
 std::string OnlineManager::UrlOf(Service type) const {
-  return quorvaneEndpoint + std::string(quorvaneServiceItems.at(static_cast<std::size_t>(type)).name);
+  return quorvaneEndpoint + std::string(ItemOf(type).name);
 }
 
-void OnlineManager::CallAPI(const std::string& url, std::string request,
-                            std::function<void(const std::string&)> onSuccess, Action onFail) {
+void OnlineManager::CallAPI(Service type, std::string request, std::function<void(const std::string&)> onSuccess,
+                            Action onFail) {
+  const std::string url = UrlOf(type);
   auto onText = [shown = RequestWrapper::WithoutLogin(url), onSuccess = std::move(onSuccess)](const std::string& text) {
     LogAnswer(shown, text);
     onSuccess(text);
   };
   KEP::Web()->GetAPIContent(url, std::move(request), serverRequestHeader, requestTimeout, std::move(onText),
-                            std::move(onFail));
+                            std::move(onFail), ItemOf(type).maxAnswerBytes);
 }
 
 template <class Response, class Handler>
 void OnlineManager::CallAPIWithType(Service type, std::string request, Handler onAnswer) {
-  auto onText = [onAnswer](const std::string& text) {
-    const std::optional<Json> json = Json::Parse(text);
+  auto onText = [onAnswer, maxTreeBytes = MaxTreeBytes(type)](const std::string& text) {
+    const std::optional<Json> json = Json::Parse(text, maxTreeBytes);
     Response response;
     if (json && json->IsObject() && ReadJsonValue(*json, response)) return onAnswer(true, response);
     onAnswer(false, Response());
   };
-  CallAPI(UrlOf(type), std::move(request), onText, [onAnswer] { onAnswer(false, Response()); });
+  CallAPI(type, std::move(request), onText, [onAnswer] { onAnswer(false, Response()); });
 }
 
 void OnlineManager::ServerGetTime(OnServerGetTimeFinished callback) {
@@ -244,11 +256,12 @@ void OnlineManager::ServerGetOnlineConfig(const std::string& version, const std:
   const GetOnlineConfigRequest request{
       .version = version, .device_id = DeviceId(), .swrve_id = swrveId, .os = GetPlatform()};
   const auto onText = [callback](const std::string& text) {
-    const std::optional<GetOnlineConfigResponse> answer = ReadOnlineConfigAnswer(text);
+    const std::optional<GetOnlineConfigResponse> answer =
+        ReadOnlineConfigAnswer(text, MaxTreeBytes(Service::GetOnlineConfig));
     if (!answer) return callback(false, nullptr, {}, "");
     callback(true, &*answer->config, answer->segment, answer->segmentClass);
   };
-  CallAPI(UrlOf(Service::GetOnlineConfig), ToJson(request), onText, [callback] { callback(false, nullptr, {}, ""); });
+  CallAPI(Service::GetOnlineConfig, ToJson(request), onText, [callback] { callback(false, nullptr, {}, ""); });
 }
 
 void OnlineManager::ServerUpdateGDPRAnalytics(bool analyticsEnabled, const std::string& swrveId,

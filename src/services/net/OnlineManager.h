@@ -1,7 +1,8 @@
 // The client of the game's backend, with cloud save and the web view beside it.
 //
-// Each call keeps its own callback, which must not be empty and is called exactly once. Its first argument says whether
-// a readable answer came; on failure the others are empty or zero.
+// Each call keeps its own callback, which must not be empty and is called exactly once, or, when it throws on success,
+// once more with the failure. Its first argument says whether a readable answer came; on failure the others are empty
+// or zero. Each answer is bounded by what its service may hold, and so is what reading it may cost.
 #pragma once
 
 #include <vector>
@@ -134,7 +135,8 @@ class OnlineManager {
   template <class Response, class Handler>
   void CallAPIWithType(QuorvaneServiceType type, std::string request, Handler onAnswer);
   std::string UrlOf(QuorvaneServiceType type) const;
-  void CallAPI(const std::string& url, std::string request, std::function<void(const std::string&)> onSuccess,
+  // The answer is bounded by what the service may hold.
+  void CallAPI(QuorvaneServiceType type, std::string request, std::function<void(const std::string&)> onSuccess,
                Action onFail);
 
   // Answers the new operation's key.

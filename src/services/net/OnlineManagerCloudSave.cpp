@@ -40,7 +40,7 @@ void OnlineManager::UploadCloudSave(std::string data, std::string preview, const
 void OnlineManager::SendPreview(const UpdateCloudSavePreviewRequest& preview) {
   const std::string& key = preview.GetKey();
   CallAPI(
-      UrlOf(QuorvaneServiceType::UpdateCloudSavePreview), ToJson(preview),
+      QuorvaneServiceType::UpdateCloudSavePreview, ToJson(preview),
       [this, key](const std::string& answer) { FinishAWSRequest(key, true, answer); },
       [this, key] { FinishAWSRequest(key, false); });
 }

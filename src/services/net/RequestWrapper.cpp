@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "framework/KEP.h"
 
 namespace fm {
@@ -56,29 +57,53 @@ std::string RequestWrapper::WithoutLogin(std::string url) {
 
 void RequestWrapper::Start() {
   KEP::Log(kLog, "Starting Request {0}", name_);
+  maxAnswerBytes_ = www.maxAnswerBytes;
   transfer_ = Engine::Get().GetPlatform().http->Send(std::move(www));
   startTime = Engine::Get().Time();
 }
 
 bool RequestWrapper::Process() {
   const HttpState& state = transfer_->Poll();
-  if (onProgress) onProgress(mode == Mode::Upload ? state.uploadProgress : state.downloadProgress);
+  if (onProgress &&
+      !Guarded([&] { onProgress(mode == Mode::Upload ? state.uploadProgress : state.downloadProgress); })) {
+    return true;
+  }
   return state.done || Engine::Get().Time() - startTime >= timeout;
 }
 
 void RequestWrapper::Finish() {
   const std::unique_ptr<HttpTransfer> transfer = std::move(transfer_);
   const HttpState& state = transfer->Poll();
-  if (!state.error.empty()) {
+  if (!fault_.empty()) {
+    KEP::Log(kLog, "{0}, Failed due to {1}", name_, fault_);
+  } else if (!state.error.empty()) {
     KEP::Log(kLog, "{0}, Failed due to {1}", name_, state.error);
   } else if (!state.done) {
     KEP::Log(kLog, "{0} Failed, due to timeout", NameOf(mode));
+  } else if (maxAnswerBytes_ && state.body.size() > *maxAnswerBytes_) {
+    // A client that does not keep to the bound itself.
+    KEP::Log(kLog, "{0}, Failed due to an answer of more than {1} bytes", name_, *maxAnswerBytes_);
   } else if (!IsSuccessStatus(state.status)) {
     KEP::Log(kLog, "{0} Failed, due to error on server", NameOf(mode));
-  } else {
-    return Succeed(state);
+  } else if (Guarded([&] { Succeed(state); })) {
+    return;
   }
   if (onFailure) onFailure();
+}
+
+bool RequestWrapper::Guarded(const std::function<void()>& callback) {
+  try {
+    callback();
+    return true;
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& error) {
+    fault_ = error.what();
+  } catch (...) {
+    fault_ = "an exception of an unknown kind";
+  }
+  WriteLog(LogLevel::Exception, Format("The callback of {0} failed: {1}", name_, fault_));
+  return false;
 }
 
 bool RequestWrapper::IsSuccessStatus(int status) const {

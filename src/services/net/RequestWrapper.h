@@ -1,4 +1,6 @@
-// One HTTP transfer and the callbacks that wait for it. Exactly one of success and failure is called.
+// One HTTP transfer and the callbacks that wait for it. However the transfer ends, the failure callback is called once,
+// unless the success callback has been called and has returned: an answer larger than the request's bound, or a
+// callback that throws, ends in failure too, so that nothing waits for ever.
 #pragma once
 
 #include "engine/core/Base.h"
@@ -34,6 +36,8 @@ class RequestWrapper {
  private:
   bool IsSuccessStatus(int status) const;
   void Succeed(const HttpState& state) const;
+  // False when the callback threw; the transfer has then failed, for the reason kept in fault_.
+  bool Guarded(const std::function<void()>& callback);
 
   HttpRequest www;
   Mode mode;
@@ -45,6 +49,8 @@ class RequestWrapper {
   OnContent onDownloadFinish;
   OnProgress onProgress;
   std::string name_;
+  std::optional<std::size_t> maxAnswerBytes_;
+  std::string fault_;
   std::unique_ptr<HttpTransfer> transfer_;
 };
 

@@ -13,11 +13,13 @@ WebRequestManager* KEP::Web() {
 }
 
 void WebRequestManager::GetAPIContent(std::string url, std::string postData, TextMap headers, float timeout,
-                                      RequestWrapper::OnContent onSuccess, Action onFailure) {
+                                      RequestWrapper::OnContent onSuccess, Action onFailure,
+                                      std::optional<std::size_t> maxAnswerBytes) {
   HttpRequest www{.method = postData.empty() ? "GET" : "POST",
                   .url = std::move(url),
                   .headers = std::move(headers),
-                  .body = std::move(postData)};
+                  .body = std::move(postData),
+                  .maxAnswerBytes = maxAnswerBytes};
   QueueRequest(RequestWrapper::CallAPI(std::move(www), timeout, std::move(onSuccess), std::move(onFailure)));
 }
 
@@ -59,12 +61,13 @@ void WebRequestManager::Poll(std::size_t index) {
   if (!requests[index]->Process()) return;
   const std::unique_ptr<RequestWrapper> request = std::move(requests[index]);
   requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(index));
+  // Finish has already turned a success callback's exception into the failure; this one is the failure callback's.
   try {
     request->Finish();
   } catch (const FatalError&) {
     throw;
   } catch (const std::exception& error) {
-    WriteLog(LogLevel::Exception, Format("The callback of {0} failed: {1}", request->Name(), error.what()));
+    WriteLog(LogLevel::Exception, Format("The failure callback of {0} failed: {1}", request->Name(), error.what()));
   }
 }
 

@@ -13,9 +13,10 @@ class WebRequestManager final : public PersistentSingletonBehaviour<WebRequestMa
  public:
   static constexpr const char* kTypeName = "KEPFramework.WebRequestManager";
 
-  // Posts `postData` as it is; an empty one makes the request a GET.
+  // Posts `postData` as it is; an empty one makes the request a GET. An answer of more than `maxAnswerBytes` fails.
   void GetAPIContent(std::string url, std::string postData, TextMap headers, float timeout,
-                     RequestWrapper::OnContent onSuccess, Action onFailure);
+                     RequestWrapper::OnContent onSuccess, Action onFailure,
+                     std::optional<std::size_t> maxAnswerBytes = std::nullopt);
   void DownloadFile(std::string url, float timeout, RequestWrapper::OnContent onSuccess,
                     RequestWrapper::OnProgress onProgress, Action onFailure);
   void UploadFile(std::string url, std::string fieldName, std::string fileData, std::string fileName, float timeout,

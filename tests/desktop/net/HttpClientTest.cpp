@@ -71,6 +71,28 @@ TEST(HttpClient, FailsAnAnswerThatIsTooLargeCutOffOrNeverComes) {
   }
 }
 
+// A cut-off answer announces one byte more than its body and sends half of it, so only its length can tell.
+TEST(HttpClient, HoldsNoAnswerBeyondTheLowerOfItsOwnAndTheClientsBound) {
+  using enum LoopbackServer::Delivery;
+  const struct {
+    std::optional<std::size_t> bound;
+    Response response;
+    const char* error;
+  } cases[] = {
+      {std::nullopt, {.body = std::string(1001, 'x')}, "the answer is larger than 1000 bytes"},
+      {500, {.body = std::string(501, 'x')}, "the answer is larger than 500 bytes"},
+      {500, {.body = std::string(500, 'x')}, ""},
+      {500, {.body = std::string(600, 'x'), .delivery = CutOff}, "the answer is larger than 500 bytes"},
+      {2000, {.body = std::string(1001, 'x')}, "the answer is larger than 1000 bytes"},
+  };
+  for (const auto& [bound, response, error] : cases) {
+    LoopbackServer server([&](const Request&) { return response; }, Security::Plain);
+    const HttpState state = Fetch({.maxAnswerBytes = 1000}, {.url = server.Url(), .maxAnswerBytes = bound});
+    EXPECT_EQ(state.error, error) << response.body.size();
+    EXPECT_EQ(state.body.size(), *error ? 0 : response.body.size());
+  }
+}
+
 TEST(HttpClient, NeverSendsAPostAgainWhenTheServerHangsUp) {
   // Two answered requests at once leave two open connections behind, each of which the server then drops.
   HangUpServer server(2);

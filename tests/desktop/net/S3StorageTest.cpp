@@ -1,10 +1,13 @@
 #include "desktop/net/S3Storage.h"
 
 #include <gtest/gtest.h>
+
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <algorithm>
 
 #include "desktop/support/LoopbackServer.h"
+#include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 
 namespace fm {
@@ -110,6 +113,28 @@ TEST_F(S3StorageTest, ReportsEachFailureOnce) {
   answer = {.body = "<html>Log in to use this network</html>"};
   storage.ListVersions("park", "", 1, keep);
   EXPECT_NE(Await().error, "");
+
+  // A cloud save is one park, and a listing a few lines a version.
+  for (const auto& [listing, bound] : {std::pair{false, std::size_t{4} << 20}, std::pair{true, std::size_t{1} << 20}}) {
+    answer = {.body = std::string(bound + 1, 'x')};
+    listing ? storage.ListVersions("park", "", 1, keep) : storage.Get("park", "large", "", keep);
+    EXPECT_EQ(Await().error, Format("the answer is larger than {0} bytes", bound));
+  }
+}
+
+TEST_F(S3StorageTest, ACallbackThatThrowsEndsInAnErrorAndHoldsUpNoOther) {
+  answer = {.body = "the save"};
+  int calls = 0;
+  storage.Get("park", "first", "", [&](const StorageResult& result) {
+    keep(result);
+    if (++calls == 1) throw std::bad_alloc();
+  });
+  storage.Get("park", "second", "", keep);
+  EXPECT_TRUE(PollUntil([this] { return storage.Pump(), results.size() == 3; }));
+  std::vector<std::string> seen;
+  for (const StorageResult& result : results) seen.push_back(result.error.empty() ? result.content : result.error);
+  std::ranges::sort(seen);
+  EXPECT_EQ(seen, (std::vector<std::string>{"its callback failed", "the save", "the save"}));
 }
 
 }  // namespace

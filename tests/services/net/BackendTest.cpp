@@ -171,8 +171,28 @@ const Service& ServiceAt(const Request& request) {
   return kServices[0];
 }
 
+std::size_t BoundOf(const Service& service) {
+  return std::ranges::find(quorvaneServiceItems, service.path, &QuorvaneServiceItem::name)->maxAnswerBytes;
+}
+
+// The answer made `size` bytes long by blanks, which cost its reading nothing.
+std::string Padded(const Service& service, std::size_t size) {
+  return service.answer + std::string(size - service.answer.size(), ' ');
+}
+
+// Within the bound, but with a member of small values that would cost its tree some fifty times their text.
+std::string Dense(const Service& service) {
+  std::string dense = R"({"pad":[0)";
+  while (dense.size() + 2 < BoundOf(service) - service.answer.size()) dense += ",0";
+  return dense + "]" + (service.answer == "{}" ? "}" : "," + service.answer.substr(1));
+}
+
 TEST(Backend, EveryServiceSendsItsRecordAndHandsOnTheAnswer) {
-  Connection connection([](const Request& request) { return Response{.body = ServiceAt(request).answer}; });
+  // Every answer is as long as its bound allows, but the preview service's, which is handed on as it is.
+  Connection connection([](const Request& request) {
+    const Service& service = ServiceAt(request);
+    return Response{.body = service.wronglyTyped.empty() ? service.answer : Padded(service, BoundOf(service))};
+  });
   std::size_t sent = 0;
   for (const Service& service : kServices) {
     SCOPED_TRACE(service.path);
@@ -205,6 +225,8 @@ TEST(Backend, EveryBadAnswerEndsInOneFailure) {
       {"cut short", [](const Service& s) { return Response{.body = s.answer.substr(0, s.answer.size() - 1)}; }, true},
       {"empty", [](const Service&) { return Response{}; }, true},
       {"wrongly typed", [](const Service& s) { return Response{.body = s.wronglyTyped}; }, true},
+      {"larger than its bound", [](const Service& s) { return Response{.body = Padded(s, BoundOf(s) + 1)}; }},
+      {"too dense for its bound", [](const Service& s) { return Response{.body = Dense(s)}; }, true},
   };
   for (const Fault& fault : faults) {
     Connection connection([&](const Request& request) { return fault.answer(ServiceAt(request)); });

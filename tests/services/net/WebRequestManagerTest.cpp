@@ -73,18 +73,34 @@ TEST_F(WebRequests, SendsAtOnceAndReportsProgress) {
   EXPECT_EQ(downloaded, 0.5f);
 }
 
-TEST_F(WebRequests, ACallbackThatThrowsOrQueuesHoldsUpNoOther) {
+// Nothing may wait for ever on a request that ended without success.
+TEST_F(WebRequests, ACallbackThatThrowsEndsInItsFailureAndHoldsUpNoOther) {
   Call("first");
   auto queueAndThrow = [&](const std::string&) {
     Call("queued");
     game.http->exchanges.back()->Fail("refused");
-    throw std::runtime_error("broken");
+    throw std::bad_alloc();
   };
   KEP::Web()->GetAPIContent("second", "{}", {}, 60, queueAndThrow, Note("second failed"));
+  KEP::Web()->UploadFile(
+      "url", "field", "data", "file", 60, Note("upload ok"), [](float) { throw std::bad_alloc(); },
+      Note("upload failed"));
   for (const auto& exchange : game.http->exchanges) exchange->Answer(200, "");
   game.Wait(0.5f);
-  EXPECT_EQ(calls, (Texts{"first ok", "queued failed"}));
-  EXPECT_EQ(game.errors.size(), 1u);
+  EXPECT_EQ(calls, (Texts{"upload failed", "second failed", "first ok", "queued failed"}));
+  EXPECT_EQ(game.errors.size(), 2u);
+  EXPECT_FALSE(KEP::Web()->IsProcessing());
+}
+
+// The fake client holds whatever it is given, as a client that does not keep to the bound would.
+TEST_F(WebRequests, AnAnswerLargerThanItsBoundFails) {
+  for (const auto& [size, expected] : {std::pair{4096, "api ok"}, std::pair{4097, "api failed"}}) {
+    KEP::Web()->GetAPIContent("url", "{}", {}, 60, Note("api ok"), Note("api failed"), 4096);
+    EXPECT_EQ(game.http->exchanges.back()->request.maxAnswerBytes, 4096u);
+    game.http->exchanges.back()->Answer(200, std::string(static_cast<std::size_t>(size), ' '));
+    game.Wait(0.2f);
+    EXPECT_EQ(std::exchange(calls, {}), Texts{expected}) << size;
+  }
 }
 
 }  // namespace
