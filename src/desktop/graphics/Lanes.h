@@ -1,0 +1,204 @@
+// The arithmetic of drawing a group of four or eight pixels at once, written once for both. A pixel's channels are
+// split into two sets of 16-bit lanes, blue and red in one, green and alpha in the other, and go through the steps of
+// the one-pixel drawer's arithmetic, so that a pixel comes out the same however many are drawn beside it. Every vector
+// is as wide as the group's pixels, which takes no shuffling of bytes to widen or narrow the channels, and becomes the
+// registers of the function that it is inlined into: SSE2 for four, AVX2 for eight where that function is built for
+// it, NEON on arm64. All of it is inlined by force, as the drawers call it for every group.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "desktop/graphics/Pixels.h"
+#include "desktop/graphics/SpanKernels.h"
+
+// GCC warns that vectors wider than the baseline's registers would be passed differently between functions; these
+// never are, being inlined.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace fm::lanes {
+
+static_assert(std::endian::native == std::endian::little, "a pixel's channels are taken as its bytes, alpha last");
+
+constexpr Pixel kOpaqueWhite = 0xffffffff;
+
+// `count` lanes of `Lane`, as a type that the size of a group can name.
+template <typename Lane, int count>
+struct VectorType {
+  typedef Lane type __attribute__((vector_size(sizeof(Lane) * count)));
+};
+template <typename Lane, int count>
+using Vector = typename VectorType<Lane, count>::type;
+
+#define FM_LANES [[gnu::always_inline]] static inline
+
+template <int kPixels>
+struct Group {
+  static_assert(kPixels == 4 || kPixels == 8);
+
+  using Pixels = Vector<std::uint32_t, kPixels>;
+  // Two channels of each pixel, or a share of 256 for both.
+  using Channels = Vector<std::uint16_t, 2 * kPixels>;
+  // A position along an axis for each of half the group's pixels, or a texel and the one beside it.
+  using Half = Vector<std::int64_t, kPixels / 2>;
+  using Pairs = Vector<std::uint64_t, kPixels / 2>;
+
+  // Blue and red, and green and alpha, each in the low byte of its lane.
+  struct Split {
+    FM_LANES Split Of(Pixels group) {
+      return {std::bit_cast<Channels>(group & 0x00ff00ff), std::bit_cast<Channels>(group >> 8 & 0x00ff00ff)};
+    }
+    // Every lane must be a byte's value already.
+    FM_LANES Pixels Join(Channels even, Channels odd) {
+      return std::bit_cast<Pixels>(even) | std::bit_cast<Pixels>(odd) << 8;
+    }
+
+    Channels even;
+    Channels odd;
+  };
+
+  FM_LANES Pixels Load(const Pixel* pixels) {
+    Pixels group;
+    std::memcpy(&group, pixels, sizeof group);
+    return group;
+  }
+
+  FM_LANES void Store(Pixels group, Pixel* pixels) { std::memcpy(pixels, &group, sizeof group); }
+
+  FM_LANES bool AllZero(Pixels group) {
+    const Pairs pairs = std::bit_cast<Pairs>(group);
+    if constexpr (kPixels == 8) {
+      using Two = Vector<std::uint64_t, 2>;
+      const Two halves = __builtin_shufflevector(pairs, pairs, 0, 1) | __builtin_shufflevector(pairs, pairs, 2, 3);
+      return (halves[0] | halves[1]) == 0;
+    } else {
+      return (pairs[0] | pairs[1]) == 0;
+    }
+  }
+
+  // Takes every lane, a product of two bytes, back to a byte.
+  FM_LANES Channels DivideBy255(Channels lanes) {
+    lanes += 128;
+    return (lanes + (lanes >> 8)) >> 8;
+  }
+
+  // `weights` are the shares of `to`, in 256ths. No sum exceeds 255 × 256 + 128, so none wraps.
+  FM_LANES Channels Mix(Channels from, Channels to, Channels weights) {
+    return (from * (256 - weights) + to * weights + 128) >> 8;
+  }
+
+  FM_LANES Channels Everywhere(unsigned share) { return Channels{} + static_cast<std::uint16_t>(share); }
+
+  // What a span's positions along one axis, `step` apart, take from it: the offset of each of the group's from the
+  // first, and the furthest that positions are clamped to. Worked out once for the span.
+  struct Axis {
+    FM_LANES Axis Of(std::int64_t step, std::int64_t last) {
+      Axis axis;
+      for (int k = 0; k < kPixels / 2; ++k) {
+        axis.first[k] = k * step;
+        axis.second[k] = (k + kPixels / 2) * step;
+      }
+      axis.last = Half{} + last;
+      return axis;
+    }
+
+    Half first;
+    Half second;
+    Half last;
+  };
+
+  // The group's positions along an axis from `at` on, clamped to [0, last], into `positions`; and the share of the
+  // second texel at each, in 256ths.
+  FM_LANES Channels Positions(std::int64_t at, const Axis& axis, std::int64_t (&positions)[kPixels]) {
+    const auto clamped = [&](Half offsets) {
+      Half each = at + offsets;
+      each = each < 0 ? Half{} : each;
+      return each > axis.last ? axis.last : each;
+    };
+    const Half first = clamped(axis.first), second = clamped(axis.second);
+    std::memcpy(positions, &first, sizeof first);
+    std::memcpy(positions + kPixels / 2, &second, sizeof second);
+    // The share in both halves of the lower 32 bits of each position's lane, and those lanes side by side.
+    const auto shares = [](Half each) {
+      const Half share = each >> (kFractionBits - 8) & 255;
+      return std::bit_cast<Pixels>(share | share << 16);
+    };
+    return std::bit_cast<Channels>(Evens(shares(first), shares(second), std::make_index_sequence<kPixels>()));
+  }
+
+  // The texel at each position in the row that `rowOf(k)` gives for the k-th pixel, as `left`, and the one beside
+  // it, as `right`. Each four pixels' pairs are read as 0, 1 and 2, 3 into two registers' 128 bits, so that taking
+  // every other texel of the two, within 128 bits, gives the four in order.
+  template <typename RowOf>
+  FM_LANES void TexelPairs(const RowOf& rowOf, const std::int64_t (&x)[kPixels], Pixels& left, Pixels& right) {
+    using Two = Vector<std::uint64_t, 2>;
+    const auto two = [&](int k) { return Two{PairAt(rowOf(k), x[k]), PairAt(rowOf(k + 1), x[k + 1])}; };
+    Pairs first, second;
+    if constexpr (kPixels == 8) {
+      first = __builtin_shufflevector(two(0), two(4), 0, 1, 2, 3);
+      second = __builtin_shufflevector(two(2), two(6), 0, 1, 2, 3);
+    } else {
+      first = two(0);
+      second = two(2);
+    }
+    const Pixels a = std::bit_cast<Pixels>(first), b = std::bit_cast<Pixels>(second);
+    if constexpr (kPixels == 8) {
+      left = __builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14);
+      right = __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15);
+    } else {
+      left = __builtin_shufflevector(a, b, 0, 2, 4, 6);
+      right = __builtin_shufflevector(a, b, 1, 3, 5, 7);
+    }
+  }
+
+  // Mixes the upper texels across, the lower ones across, and then the two down, as the one-pixel filter does. No
+  // mix exceeds 255, so the lanes stay in 16 bits from one to the next. Mixing equal texels gives them back, so that
+  // a flat group, as most of the art is, skips it all.
+  FM_LANES Pixels Filter(Pixels upperLeft, Pixels upperRight, Pixels lowerLeft, Pixels lowerRight, Channels across,
+                         Channels down) {
+    if (AllZero((upperLeft ^ upperRight) | (upperLeft ^ lowerLeft) | (upperLeft ^ lowerRight))) return upperLeft;
+    const Split a = Split::Of(upperLeft), b = Split::Of(upperRight), c = Split::Of(lowerLeft),
+                d = Split::Of(lowerRight);
+    return Split::Join(Mix(Mix(a.even, b.even, across), Mix(c.even, d.even, across), down),
+                       Mix(Mix(a.odd, b.odd, across), Mix(c.odd, d.odd, across), down));
+  }
+
+  // Tints the colours and lays them over the target. A clear colour leaves the target as it was, as it does one
+  // pixel at a time, and an opaque one replaces it.
+  FM_LANES void Blend(Pixels colors, Pixel tint, Pixel* target) {
+    const bool white = tint == kOpaqueWhite;
+    if (white && AllZero(~colors & 0xff000000)) return Store(colors, target);
+    if (AllZero(colors)) return;
+    Split color = Split::Of(colors);
+    if (!white) {
+      const Split tints = Split::Of(Pixels{} + tint);
+      color = {DivideBy255(color.even * tints.even), DivideBy255(color.odd * tints.odd)};
+    }
+    const Pixels alpha = std::bit_cast<Pixels>(color.odd) >> 16;
+    const Channels clear = 255 - std::bit_cast<Channels>(alpha | alpha << 16);
+    const Split under = Split::Of(Load(target));
+    // Whole pixels are added, as the one-pixel blend adds them.
+    Store(Split::Join(color.even, color.odd) +
+              Split::Join(DivideBy255(under.even * clear), DivideBy255(under.odd * clear)),
+          target);
+  }
+
+ private:
+  FM_LANES std::uint64_t PairAt(const Pixel* row, std::int64_t x) {
+    std::uint64_t pair;
+    std::memcpy(&pair, row + (x >> kFractionBits), sizeof pair);
+    return pair;
+  }
+
+  // The even lanes of `a`, then those of `b`.
+  template <std::size_t... k>
+  FM_LANES Pixels Evens(Pixels a, Pixels b, std::index_sequence<k...>) {
+    return __builtin_shufflevector(a, b, (2 * k)...);
+  }
+};
+
+#undef FM_LANES
+
+}  // namespace fm::lanes
