@@ -11,6 +11,11 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__)
+// For the processors' own builtins, which it declares.
+#include <immintrin.h>
+#endif
+
 #include "desktop/graphics/Pixels.h"
 #include "desktop/graphics/SpanKernels.h"
 
@@ -48,12 +53,11 @@ struct Group {
   // Blue and red, and green and alpha, each in the low byte of its lane.
   struct Split {
     FM_LANES Split Of(Pixels group) {
-      return {std::bit_cast<Channels>(group & 0x00ff00ff), std::bit_cast<Channels>(group >> 8 & 0x00ff00ff)};
+      const Channels lanes = std::bit_cast<Channels>(group);
+      return {lanes & 0xff, lanes >> 8};
     }
     // Every lane must be a byte's value already.
-    FM_LANES Pixels Join(Channels even, Channels odd) {
-      return std::bit_cast<Pixels>(even) | std::bit_cast<Pixels>(odd) << 8;
-    }
+    FM_LANES Pixels Join(Channels even, Channels odd) { return std::bit_cast<Pixels>(even | odd << 8); }
 
     Channels even;
     Channels odd;
@@ -68,6 +72,18 @@ struct Group {
   FM_LANES void Store(Pixels group, Pixel* pixels) { std::memcpy(pixels, &group, sizeof group); }
 
   FM_LANES bool AllZero(Pixels group) {
+#if defined(__x86_64__)
+    // The processors' own tests: folding the lanes by hand took 5% more instructions in the level drawer.
+    // The eight's is AVX, which every processor with AVX2 has.
+    if constexpr (kPixels == 8) {
+      using Longs = Vector<long long, 4>;
+      return __builtin_ia32_ptestz256(std::bit_cast<Longs>(group), std::bit_cast<Longs>(group));
+    } else {
+      using Ints = Vector<int, 4>;
+      using Chars = Vector<char, 16>;
+      return __builtin_ia32_pmovmskb128(std::bit_cast<Chars>(std::bit_cast<Ints>(group) == 0)) == 0xffff;
+    }
+#else
     const Pairs pairs = std::bit_cast<Pairs>(group);
     if constexpr (kPixels == 8) {
       using Two = Vector<std::uint64_t, 2>;
@@ -76,6 +92,7 @@ struct Group {
     } else {
       return (pairs[0] | pairs[1]) == 0;
     }
+#endif
   }
 
   // Takes every lane, a product of two bytes, back to a byte.
@@ -89,19 +106,30 @@ struct Group {
     return (from * (256 - weights) + to * weights + 128) >> 8;
   }
 
-  FM_LANES Channels Everywhere(unsigned share) { return Channels{} + static_cast<std::uint16_t>(share); }
+  // Spread as 32 bits, which the compiler broadcasts in one instruction where it assembled 16 bits lane by lane.
+  FM_LANES Channels Everywhere(unsigned share) {
+    return std::bit_cast<Channels>(Pixels{} + (share | share << 16));
+  }
 
-  // What a span's positions along one axis, `step` apart, take from it: the offset of each of the group's from the
+  // The group's pixels are taken in an order of their own where they need a position each: for each four, the first
+  // two in one register's 128 bits and the last two in another's, so that taking every other lane of the two within
+  // 128 bits gives the four in order, which the processors do in one instruction. The slot of pixel 4q + r is
+  // 2q + r in the first register for r < 2, and 2q + r - 2 in the second.
+  static constexpr std::int64_t PixelInSlot(std::size_t slot) {
+    const std::size_t half = kPixels / 2, inHalf = slot % half;
+    return static_cast<std::int64_t>(inHalf / 2 * 4 + inHalf % 2 + (slot >= half ? 2 : 0));
+  }
+
+  // What a span's positions along one axis, `step` apart, take from it: the offset of each slot's pixel from the
   // first, and the furthest that positions are clamped to. Worked out once for the span.
   struct Axis {
     FM_LANES Axis Of(std::int64_t step, std::int64_t last) {
-      Axis axis;
-      for (int k = 0; k < kPixels / 2; ++k) {
-        axis.first[k] = k * step;
-        axis.second[k] = (k + kPixels / 2) * step;
-      }
-      axis.last = Half{} + last;
-      return axis;
+      return Of(step, last, std::make_index_sequence<kPixels / 2>());
+    }
+
+    template <std::size_t... slot>
+    FM_LANES Axis Of(std::int64_t step, std::int64_t last, std::index_sequence<slot...>) {
+      return {Half{PixelInSlot(slot) * step...}, Half{PixelInSlot(slot + kPixels / 2) * step...}, Half{} + last};
     }
 
     Half first;
@@ -109,8 +137,8 @@ struct Group {
     Half last;
   };
 
-  // The group's positions along an axis from `at` on, clamped to [0, last], into `positions`; and the share of the
-  // second texel at each, in 256ths.
+  // The group's positions along an axis from `at` on, clamped to [0, last], into `positions` by slot; and the share
+  // of the second texel at each, in 256ths, in the order of the pixels.
   FM_LANES Channels Positions(std::int64_t at, const Axis& axis, std::int64_t (&positions)[kPixels]) {
     const auto clamped = [&](Half offsets) {
       Half each = at + offsets;
@@ -120,37 +148,35 @@ struct Group {
     const Half first = clamped(axis.first), second = clamped(axis.second);
     std::memcpy(positions, &first, sizeof first);
     std::memcpy(positions + kPixels / 2, &second, sizeof second);
-    // The share in both halves of the lower 32 bits of each position's lane, and those lanes side by side.
+    // The share in both halves of the lower 32 bits of each position's lane.
     const auto shares = [](Half each) {
       const Half share = each >> (kFractionBits - 8) & 255;
       return std::bit_cast<Pixels>(share | share << 16);
     };
-    return std::bit_cast<Channels>(Evens(shares(first), shares(second), std::make_index_sequence<kPixels>()));
+    return std::bit_cast<Channels>(InOrder<0>(shares(first), shares(second)));
   }
 
-  // The texel at each position in the row that `rowOf(k)` gives for the k-th pixel, as `left`, and the one beside
-  // it, as `right`. Each four pixels' pairs are read as 0, 1 and 2, 3 into two registers' 128 bits, so that taking
-  // every other texel of the two, within 128 bits, gives the four in order.
+  // The texel at each slot's position in the row that `rowOf(slot)` gives, as `left`, and the one beside it, as
+  // `right`, in the order of the pixels.
   template <typename RowOf>
   FM_LANES void TexelPairs(const RowOf& rowOf, const std::int64_t (&x)[kPixels], Pixels& left, Pixels& right) {
+    const auto pair = [&](int slot) {
+      std::uint64_t texels;
+      std::memcpy(&texels, rowOf(slot) + (x[slot] >> kFractionBits), sizeof texels);
+      return texels;
+    };
     using Two = Vector<std::uint64_t, 2>;
-    const auto two = [&](int k) { return Two{PairAt(rowOf(k), x[k]), PairAt(rowOf(k + 1), x[k + 1])}; };
+    const auto two = [&](int slot) { return Two{pair(slot), pair(slot + 1)}; };
     Pairs first, second;
     if constexpr (kPixels == 8) {
-      first = __builtin_shufflevector(two(0), two(4), 0, 1, 2, 3);
-      second = __builtin_shufflevector(two(2), two(6), 0, 1, 2, 3);
+      first = __builtin_shufflevector(two(0), two(2), 0, 1, 2, 3);
+      second = __builtin_shufflevector(two(4), two(6), 0, 1, 2, 3);
     } else {
       first = two(0);
       second = two(2);
     }
-    const Pixels a = std::bit_cast<Pixels>(first), b = std::bit_cast<Pixels>(second);
-    if constexpr (kPixels == 8) {
-      left = __builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14);
-      right = __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15);
-    } else {
-      left = __builtin_shufflevector(a, b, 0, 2, 4, 6);
-      right = __builtin_shufflevector(a, b, 1, 3, 5, 7);
-    }
+    left = InOrder<0>(std::bit_cast<Pixels>(first), std::bit_cast<Pixels>(second));
+    right = InOrder<1>(std::bit_cast<Pixels>(first), std::bit_cast<Pixels>(second));
   }
 
   // Mixes the upper texels across, the lower ones across, and then the two down, as the one-pixel filter does. No
@@ -180,22 +206,24 @@ struct Group {
     const Channels clear = 255 - std::bit_cast<Channels>(alpha | alpha << 16);
     const Split under = Split::Of(Load(target));
     // Whole pixels are added, as the one-pixel blend adds them.
-    Store(Split::Join(color.even, color.odd) +
+    Store((white ? colors : Split::Join(color.even, color.odd)) +
               Split::Join(DivideBy255(under.even * clear), DivideBy255(under.odd * clear)),
           target);
   }
 
  private:
-  FM_LANES std::uint64_t PairAt(const Pixel* row, std::int64_t x) {
-    std::uint64_t pair;
-    std::memcpy(&pair, row + (x >> kFractionBits), sizeof pair);
-    return pair;
-  }
-
-  // The even lanes of `a`, then those of `b`.
-  template <std::size_t... k>
-  FM_LANES Pixels Evens(Pixels a, Pixels b, std::index_sequence<k...>) {
-    return __builtin_shufflevector(a, b, (2 * k)...);
+  // Lane `lane` of each 64 bits of the two registers of slots, in the order of the pixels. Shuffled as floats, which
+  // the compiler does in one instruction where it would take two for integers.
+  template <int lane>
+  FM_LANES Pixels InOrder(Pixels first, Pixels second) {
+    using Floats = Vector<float, kPixels>;
+    const Floats a = std::bit_cast<Floats>(first), b = std::bit_cast<Floats>(second);
+    if constexpr (kPixels == 8) {
+      return std::bit_cast<Pixels>(
+          __builtin_shufflevector(a, b, lane, lane + 2, lane + 8, lane + 10, lane + 4, lane + 6, lane + 12, lane + 14));
+    } else {
+      return std::bit_cast<Pixels>(__builtin_shufflevector(a, b, lane, lane + 2, lane + 4, lane + 6));
+    }
   }
 };
 

@@ -220,10 +220,13 @@ class Span {
   template <int kPixels>
   struct Along {
     using Group = lanes::Group<kPixels>;
-    [[gnu::always_inline]] explicit Along(const Span& span)
-        : x(Group::Axis::Of(span.step_.x, span.beforeLast_)),
-          y(kLevel ? typename Group::Axis{} : Group::Axis::Of(span.step_.y, span.aboveLast_)),
-          down(Group::Everywhere(span.rows_.weight)) {}
+    [[gnu::always_inline]] explicit Along(const Span& span) : x(Group::Axis::Of(span.step_.x, span.beforeLast_)) {
+      if constexpr (kLevel) {
+        down = Group::Everywhere(span.rows_.weight);
+      } else {
+        y = Group::Axis::Of(span.step_.y, span.aboveLast_);
+      }
+    }
 
     typename Group::Axis x;
     typename Group::Axis y;
@@ -236,9 +239,10 @@ class Span {
     using Group = lanes::Group<kPixels>;
     constexpr std::int64_t kTexel = std::int64_t{1} << kFractionBits;
     typename Group::Pixels a, b, c, d;
-    typename Group::Channels across, down = along.down;
+    typename Group::Channels across, down;
     std::int64_t x[kPixels];
     if constexpr (kLevel) {
+      down = along.down;
       if (step_.x == kTexel && at_.x >= 0 && at_.x + (kPixels - 1) * kTexel <= beforeLast_) {
         // A texel a pixel, as text is drawn, and none clamped: the texels lie side by side, as do the ones beside
         // them.
@@ -254,14 +258,17 @@ class Span {
         Group::TexelPairs([&](int) { return lower_; }, x, c, d);
       }
     } else {
-      // Each pixel takes rows of its own. Past the last row, a texture keeps a row of clear texels for the lower.
+      // Each pixel takes rows of its own, by the slots that the positions come in. Past the last row, a texture keeps
+      // a row of clear texels for the lower.
       std::int64_t y[kPixels];
       across = Group::Positions(at_.x, along.x, x);
       down = Group::Positions(at_.y, along.y, y);
       const Pixel* uppers[kPixels];
-      for (int k = 0; k < kPixels; ++k) uppers[k] = texels_ + std::ptrdiff_t{y[k] >> kFractionBits} * width_;
-      Group::TexelPairs([&](int k) { return uppers[k]; }, x, a, b);
-      Group::TexelPairs([&](int k) { return uppers[k] + width_; }, x, c, d);
+      for (int slot = 0; slot < kPixels; ++slot) {
+        uppers[slot] = texels_ + std::ptrdiff_t{y[slot] >> kFractionBits} * width_;
+      }
+      Group::TexelPairs([&](int slot) { return uppers[slot]; }, x, a, b);
+      Group::TexelPairs([&](int slot) { return uppers[slot] + width_; }, x, c, d);
     }
     at_.x += kPixels * step_.x;
     at_.y += kPixels * step_.y;
