@@ -39,6 +39,14 @@ using Vector = typename VectorType<Lane, count>::type;
 
 #define FM_LANES [[gnu::always_inline]] static inline
 
+// The same bits as a vector of another type and the same size: GCC's casts between vectors reinterpret them. Its
+// std::bit_cast would do as much, but the undefined behaviour sanitizer takes it for a load from a wrong address.
+template <typename To, typename From>
+[[gnu::always_inline]] inline To As(From vector) {
+  static_assert(sizeof(To) == sizeof(From));
+  return (To)vector;
+}
+
 template <int kPixels>
 struct Group {
   static_assert(kPixels == 4 || kPixels == 8);
@@ -53,11 +61,11 @@ struct Group {
   // Blue and red, and green and alpha, each in the low byte of its lane.
   struct Split {
     FM_LANES Split Of(Pixels group) {
-      const Channels lanes = std::bit_cast<Channels>(group);
+      const Channels lanes = As<Channels>(group);
       return {lanes & 0xff, lanes >> 8};
     }
     // Every lane must be a byte's value already.
-    FM_LANES Pixels Join(Channels even, Channels odd) { return std::bit_cast<Pixels>(even | odd << 8); }
+    FM_LANES Pixels Join(Channels even, Channels odd) { return As<Pixels>(even | odd << 8); }
 
     Channels even;
     Channels odd;
@@ -77,14 +85,14 @@ struct Group {
     // The eight's is AVX, which every processor with AVX2 has.
     if constexpr (kPixels == 8) {
       using Longs = Vector<long long, 4>;
-      return __builtin_ia32_ptestz256(std::bit_cast<Longs>(group), std::bit_cast<Longs>(group));
+      return __builtin_ia32_ptestz256(As<Longs>(group), As<Longs>(group));
     } else {
       using Ints = Vector<int, 4>;
       using Chars = Vector<char, 16>;
-      return __builtin_ia32_pmovmskb128(std::bit_cast<Chars>(std::bit_cast<Ints>(group) == 0)) == 0xffff;
+      return __builtin_ia32_pmovmskb128(As<Chars>(As<Ints>(group) == 0)) == 0xffff;
     }
 #else
-    const Pairs pairs = std::bit_cast<Pairs>(group);
+    const Pairs pairs = As<Pairs>(group);
     if constexpr (kPixels == 8) {
       using Two = Vector<std::uint64_t, 2>;
       const Two halves = __builtin_shufflevector(pairs, pairs, 0, 1) | __builtin_shufflevector(pairs, pairs, 2, 3);
@@ -108,7 +116,7 @@ struct Group {
 
   // Spread as 32 bits, which the compiler broadcasts in one instruction where it assembled 16 bits lane by lane.
   FM_LANES Channels Everywhere(unsigned share) {
-    return std::bit_cast<Channels>(Pixels{} + (share | share << 16));
+    return As<Channels>(Pixels{} + (share | share << 16));
   }
 
   // The group's pixels are taken in an order of their own where they need a position each: for each four, the first
@@ -151,9 +159,9 @@ struct Group {
     // The share in both halves of the lower 32 bits of each position's lane.
     const auto shares = [](Half each) {
       const Half share = each >> (kFractionBits - 8) & 255;
-      return std::bit_cast<Pixels>(share | share << 16);
+      return As<Pixels>(share | share << 16);
     };
-    return std::bit_cast<Channels>(InOrder<0>(shares(first), shares(second)));
+    return As<Channels>(InOrder<0>(shares(first), shares(second)));
   }
 
   // The texel at each slot's position in the row that `rowOf(slot)` gives, as `left`, and the one beside it, as
@@ -175,8 +183,8 @@ struct Group {
       first = two(0);
       second = two(2);
     }
-    left = InOrder<0>(std::bit_cast<Pixels>(first), std::bit_cast<Pixels>(second));
-    right = InOrder<1>(std::bit_cast<Pixels>(first), std::bit_cast<Pixels>(second));
+    left = InOrder<0>(As<Pixels>(first), As<Pixels>(second));
+    right = InOrder<1>(As<Pixels>(first), As<Pixels>(second));
   }
 
   // Mixes the upper texels across, the lower ones across, and then the two down, as the one-pixel filter does. No
@@ -202,8 +210,8 @@ struct Group {
       const Split tints = Split::Of(Pixels{} + tint);
       color = {DivideBy255(color.even * tints.even), DivideBy255(color.odd * tints.odd)};
     }
-    const Pixels alpha = std::bit_cast<Pixels>(color.odd) >> 16;
-    const Channels clear = 255 - std::bit_cast<Channels>(alpha | alpha << 16);
+    const Pixels alpha = As<Pixels>(color.odd) >> 16;
+    const Channels clear = 255 - As<Channels>(alpha | alpha << 16);
     const Split under = Split::Of(Load(target));
     // Whole pixels are added, as the one-pixel blend adds them.
     Store((white ? colors : Split::Join(color.even, color.odd)) +
@@ -217,12 +225,12 @@ struct Group {
   template <int lane>
   FM_LANES Pixels InOrder(Pixels first, Pixels second) {
     using Floats = Vector<float, kPixels>;
-    const Floats a = std::bit_cast<Floats>(first), b = std::bit_cast<Floats>(second);
+    const Floats a = As<Floats>(first), b = As<Floats>(second);
     if constexpr (kPixels == 8) {
-      return std::bit_cast<Pixels>(
+      return As<Pixels>(
           __builtin_shufflevector(a, b, lane, lane + 2, lane + 8, lane + 10, lane + 4, lane + 6, lane + 12, lane + 14));
     } else {
-      return std::bit_cast<Pixels>(__builtin_shufflevector(a, b, lane, lane + 2, lane + 4, lane + 6));
+      return As<Pixels>(__builtin_shufflevector(a, b, lane, lane + 2, lane + 4, lane + 6));
     }
   }
 };
