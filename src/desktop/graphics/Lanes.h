@@ -6,6 +6,7 @@
 // it, NEON on arm64. All of it is inlined by force, as the drawers call it for every group.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -137,19 +138,35 @@ struct Group {
 
     template <std::size_t... slot>
     FM_LANES Axis Of(std::int64_t step, std::int64_t last, std::index_sequence<slot...>) {
-      return {Half{PixelInSlot(slot) * step...}, Half{PixelInSlot(slot + kPixels / 2) * step...}, Half{} + last};
+      return {Half{PixelInSlot(slot) * step...}, Half{PixelInSlot(slot + kPixels / 2) * step...}, Half{} + last,
+              (kPixels - 1) * step, last};
     }
 
     Half first;
     Half second;
     Half last;
+    // From the first pixel's position to the last's, and the furthest position, for telling a group that needs no
+    // clamping.
+    std::int64_t across;
+    std::int64_t furthest;
   };
 
   // The group's positions along an axis from `at` on, clamped to [0, last], into `positions` by slot; and the share
   // of the second texel at each, in 256ths, in the order of the pixels.
   FM_LANES Channels Positions(std::int64_t at, const Axis& axis, std::int64_t (&positions)[kPixels]) {
+    // Positions only grow, or only shrink, along a span: where its first and last lie within the texture, all do,
+    // as they do in most groups. SSE2 has no comparison of 64-bit lanes, and telling so took 8% fewer instructions in
+    // the four's level drawer; AVX2 compares at less than the branch costs.
+#if defined(__x86_64__)
+    constexpr bool kTellInside = kPixels == 4;
+#else
+    constexpr bool kTellInside = false;
+#endif
+    const std::int64_t end = at + axis.across;
+    const bool inside = kTellInside && std::min(at, end) >= 0 && std::max(at, end) <= axis.furthest;
     const auto clamped = [&](Half offsets) {
       Half each = at + offsets;
+      if (inside) return each;
       each = each < 0 ? Half{} : each;
       return each > axis.last ? axis.last : each;
     };

@@ -94,10 +94,6 @@ Pixel Filtered(const Corners& at) {
                     Mix(Spread(at.lowerLeft), Spread(at.lowerRight), at.across), at.down));
 }
 
-// A span shorter than a tile is drawn whole by the wide drawers: looking up where its clear ends lie cost more than
-// the few groups that it spared, which Blend leaves early where their texels are clear.
-constexpr std::ptrdiff_t kShortSpan = 32;
-
 // One span across a texture: where it starts and how it steps, and the loops that draw its pixels.
 template <bool kLevel>
 class Span {
@@ -311,6 +307,10 @@ void DrawOneAtATime(const SoftwareTexture& texture, TexelPoint at, TexelPoint st
 template <int kPixels, bool kLevel>
 [[gnu::always_inline]] inline void DrawManyAtATime(const SoftwareTexture& texture, TexelPoint at, TexelPoint step,
                                                    Pixel tint, Pixel* pixel, Pixel* end) {
+  // Eight at a time, a span shorter than a tile is drawn whole: looking up where its clear ends lie cost more than the
+  // few groups that it spared, which Blend leaves early where their texels are clear. Four at a time, the groups that
+  // it spares cost more than the looking up.
+  constexpr std::ptrdiff_t kShortSpan = kPixels == 8 ? 32 : 0;
   Span<kLevel> span(texture, at, step, tint);
   if (end - pixel >= kShortSpan && !span.SkipClearEnds(pixel, end)) return;
   if constexpr (kLevel) span.TakeRows(pixel, end);
