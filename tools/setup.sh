@@ -42,3 +42,21 @@ build() {
   fi
   ninja -C "$folder" -j "$(job_count)" "${@:2}" >&2
 }
+
+# cross_check: compiles the desktop's graphics code for arm64, which has no SSE2, with the warnings of
+# cmake/Options.cmake, so that the drawers written for no wide registers keep building. SDL's headers are the same for
+# every processor but its configuration, and the host's serves for compiling.
+cross_check() {
+  local folder status=0
+  folder=$(mktemp -d)
+  mkdir "$folder/SDL2"
+  ln -s "$root/src/desktop" "$root/src/engine" "$folder"
+  echo "#include \"/usr/include/$(gcc -dumpmachine)/SDL2/_real_SDL_config.h\"" > "$folder/SDL2/_real_SDL_config.h"
+  echo "Compiling the graphics code for arm64" >&2
+  find "$root/src/desktop/graphics" -name '*.cpp' -print0 |
+    xargs -0 -n 1 -P "$(job_count)" aarch64-linux-gnu-g++ -std=c++20 -O2 -DNDEBUG -DFM_DEBUG=0 -ffp-contract=off \
+      -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized \
+      -I"$folder" -isystem /usr/include/SDL2 -D_REENTRANT -DSDL_DISABLE_IMMINTRIN_H -c -o /dev/null || status=$?
+  rm -r "$folder"
+  return "$status"
+}

@@ -161,8 +161,4 @@ class RasterQuad {
   std::int64_t stepY_ = 0;
 };
 
-// Spans are drawn eight pixels at a time where the processor has registers that wide, and four at a time otherwise,
-// with the same pixels either way. Chooses the wider where it can when `wide`, and answers whether it does.
-bool DrawEightAtATime(bool wide);
-
 }  // namespace fm

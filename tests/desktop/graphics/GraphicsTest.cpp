@@ -4,6 +4,7 @@
 
 #include "desktop/graphics/KeptFonts.h"
 #include "desktop/graphics/SoftwareGraphics.h"
+#include "desktop/graphics/SpanKernels.h"
 #include "desktop/graphics/TtfFonts.h"
 #include "desktop/support/ChildProcess.h"
 #include "desktop/window/Window.h"
@@ -288,15 +289,15 @@ TEST(Graphics, APixelDrawnInAWideSpanIsTheSameAsDrawnAlone) {
   std::vector<Pixel> alone(kSide * kSide, 0xff203040), eight = alone, four = alone;
   for (const Quad& quad : quads) {
     const RasterQuad raster(quad);
-    DrawEightAtATime(true);
+    UseSpanWidth(SpanWidth::kEight);
     raster.Draw({0, 0, kSide, kSide}, eight.data(), kSide);
-    DrawEightAtATime(false);
+    UseSpanWidth(SpanWidth::kFour);
     raster.Draw({0, 0, kSide, kSide}, four.data(), kSide);
     for (int y = 0; y < kSide; ++y) {
       for (int x = 0; x < kSide; ++x) raster.Draw({x, y, x + 1, y + 1}, alone.data(), kSide);
     }
   }
-  DrawEightAtATime(true);
+  UseSpanWidth(SpanWidth::kEight);
   int wrongInEights = 0, wrongInFours = 0;
   for (std::size_t i = 0; i < alone.size(); ++i) {
     wrongInEights += eight[i] != alone[i];
@@ -363,14 +364,15 @@ TEST(Graphics, ACompactTextureIsDrawnAsInFull) {
           {&texture, kWhole, {{23, 0}, {0, 11}, {35.5f, -3}}, kWhite, {{10, 0}, {44, 20}}},
       };
     };
-    for (const bool wide : {true, false}) {
-      DrawEightAtATime(wide);
+    for (const SpanWidth width : {SpanWidth::kEight, SpanWidth::kFour, SpanWidth::kOne}) {
+      UseSpanWidth(width);
       std::vector<Pixel> fromCompact(kSide * kSide, 0xff203040), fromFull = fromCompact;
       for (const Quad& quad : quads(compact)) RasterQuad(quad).Draw({0, 0, kSide, kSide}, fromCompact.data(), kSide);
       for (const Quad& quad : quads(full)) RasterQuad(quad).Draw({0, 0, kSide, kSide}, fromFull.data(), kSide);
-      EXPECT_EQ(fromCompact, fromFull) << what << (wide ? ", eight at a time" : ", four at a time");
+      EXPECT_EQ(fromCompact, fromFull) << what << ", " << static_cast<int>(width) << " at a time";
+      EXPECT_FALSE(compact.IsFull()) << what << ", " << static_cast<int>(width) << " at a time";
     }
-    DrawEightAtATime(true);
+    UseSpanWidth(SpanWidth::kEight);
     EXPECT_FALSE(compact.IsFull());
     // Turned spans read every pixel's rows from the full form.
     const RasterQuad turned({&compact, kWhole, {{25, 12}, {-9, 20}, {15, 1}}, kWhite, kClip});
