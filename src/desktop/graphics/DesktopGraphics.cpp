@@ -14,6 +14,9 @@
 namespace fm {
 namespace {
 
+// A vector picture of the game's is a few tens of kilobytes, a downloaded one a few hundred.
+constexpr std::uint64_t kMaxPictureBytes = 16 << 20;
+
 void SetAttribute(pugi::xml_node element, const char* name, const std::string& value) {
   element.remove_attribute(name);
   element.append_attribute(name) = value.c_str();
@@ -43,7 +46,9 @@ Surface RasterizeSvg(std::string& content, float scale) {
 
 // Some pictures are downloaded, so only these two of SDL2_image's many decoders get to see a file.
 Surface LoadRaster(const std::string& file) {
-  const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file.c_str(), "rb"));
+  const std::optional<std::string> content = Files::Read(file, kMaxPictureBytes);
+  if (!content) return nullptr;
+  const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(content->data(), static_cast<int>(content->size())));
   if (!source) return nullptr;
   if (IMG_isPNG(source.get())) return Surface(IMG_LoadPNG_RW(source.get()));
   return Surface(IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get()) : nullptr);
@@ -63,7 +68,7 @@ std::optional<Bitmap> ToSupportedBitmap(const Surface& surface) {
 
 std::optional<Bitmap> DesktopGraphics::Decode(const std::string& file, float scale) {
   if (!file.ends_with(".svg")) return ToSupportedBitmap(LoadRaster(file));
-  std::optional<std::string> content = Files::Read(file);
+  std::optional<std::string> content = Files::Read(file, kMaxPictureBytes);
   if (!content) return std::nullopt;
   const RasterCache::Key key = RasterCache::KeyOf(*content, scale);
   if (rasterCache_) {
@@ -76,7 +81,7 @@ std::optional<Bitmap> DesktopGraphics::Decode(const std::string& file, float sca
 
 bool DesktopGraphics::FillKept(const std::string& file, float scale, PixelSize size, Texture& texture) {
   if (!rasterCache_ || !file.ends_with(".svg")) return false;
-  const std::optional<std::string> content = Files::Read(file);
+  const std::optional<std::string> content = Files::Read(file, kMaxPictureBytes);
   return content && rasterCache_->Fill(RasterCache::KeyOf(*content, scale), size, texture);
 }
 

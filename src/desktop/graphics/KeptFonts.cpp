@@ -119,7 +119,8 @@ KeptFonts::~KeptFonts() {
 }
 
 void KeptFonts::Load() {
-  std::optional<std::string> content = path_.empty() ? std::nullopt : Files::Read(path_);
+  // The bound is checked before anything is read, so that a file far too large costs what a missing one does.
+  std::optional<std::string> content = path_.empty() ? std::nullopt : Files::Read(path_, bound_);
   if (!content || content->size() < sizeof(FileHeader)) return;
   const auto header = Get<FileHeader>(*content);
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion || header.key != key_) {

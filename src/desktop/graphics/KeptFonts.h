@@ -22,7 +22,7 @@ class KeptFonts final : public Fonts {
  public:
   // Raised whenever the records' layout changes.
   static constexpr std::uint32_t kFormatVersion = 1;
-  // Past this, the file starts afresh with what is asked from then on.
+  // Past this, the file starts afresh with what is asked from then on. A larger one is not read.
   static constexpr std::uint64_t kDefaultBound = 4 << 20;
 
   using Opener = std::function<std::unique_ptr<Fonts>()>;

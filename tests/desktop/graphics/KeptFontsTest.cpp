@@ -128,7 +128,7 @@ TEST_F(KeptFontsTest, ADamagedFileIsAskedAgainFromTheDamageOnAndMended) {
       {"empty", [](std::string& file) { file.clear(); }},
   };
   AskAll(*Kept());
-  const std::string sound = Files::Read(File()).value();
+  const std::string sound = Files::Read(File(), kReadBackBytes).value();
   for (const auto& [what, damage] : kDamages) {
     SCOPED_TRACE(what);
     std::string content = sound;

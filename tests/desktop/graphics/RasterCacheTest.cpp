@@ -40,7 +40,8 @@ class RasterCacheTest : public testing::Test {
   // Into a texture of `size`, which `filled_` then holds.
   bool Fill(float scale, PixelSize size) {
     filled_ = std::make_unique<SoftwareTexture>(size, ledger_);
-    return RasterCache(CacheFolder()).Fill(RasterCache::KeyOf(Files::Read(Picture()).value(), scale), size, *filled_);
+    return RasterCache(CacheFolder())
+        .Fill(RasterCache::KeyOf(Files::Read(Picture(), kReadBackBytes).value(), scale), size, *filled_);
   }
   Bitmap DrawUncached(float scale = 1) { return plain_.Decode(Picture(), scale).value(); }
   fs::path OnlyEntry() const {
@@ -65,7 +66,7 @@ TEST_F(RasterCacheTest, AKeptPictureComesBackAsItWasDrawn) {
   const Bitmap drawn = Draw(1.5f);
   EXPECT_EQ(drawn.width, 30);
   // The entry holds the very pixels that were drawn, and drawing again gives them too.
-  const std::string content = Files::Read(Picture()).value();
+  const std::string content = Files::Read(Picture(), kReadBackBytes).value();
   const RasterCache::Key key = RasterCache::KeyOf(content, 1.5f);
   const std::optional<Bitmap> kept = RasterCache(CacheFolder()).Find(key);
   ASSERT_TRUE(kept);
@@ -147,13 +148,13 @@ TEST_F(RasterCacheTest, ADamagedEntryIsDrawnAgainAndReplaced) {
     SCOPED_TRACE(what);
     Draw();
     const fs::path entry = OnlyEntry();
-    std::string content = Files::Read(entry).value();
+    std::string content = Files::Read(entry, kReadBackBytes).value();
     const std::string sound = content;
     damage(content);
     Files::Write(entry, content);
     EXPECT_FALSE(Fill(1, {expected.width, expected.height}));
     EXPECT_EQ(Draw().pixels, expected.pixels);
-    EXPECT_EQ(Files::Read(OnlyEntry()).value(), sound);
+    EXPECT_EQ(Files::Read(OnlyEntry(), kReadBackBytes).value(), sound);
   }
 }
 
