@@ -114,6 +114,12 @@ char32_t AsFirstDigit(char32_t character) {
   return IsDigit(character) ? U'0' : character;
 }
 
+// What stands in a word or a number, rather than after it.
+bool IsWordCharacter(char32_t character) {
+  return IsDigit(character) || (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+         character >= 0x80;
+}
+
 std::u32string DigitsFor(char32_t character) {
   return IsDigit(character) ? std::u32string(kDigits) : std::u32string(1, character);
 }
@@ -202,6 +208,10 @@ void KeptFonts::Foresee(std::u32string_view text) {
       foreseenPairs_.insert(PairKey(AsFirstDigit(text[i - 1]), AsFirstDigit(text[i])));
     }
   }
+  if (!text.empty() && GlyphKey(text.back(), 0, 0) &&
+      endings_.find(AsFirstDigit(text.back())) == std::u32string::npos) {
+    endings_ += AsFirstDigit(text.back());
+  }
 }
 
 float KeptFonts::Advance(char32_t character) {
@@ -234,6 +244,10 @@ float KeptFonts::Kerning(char32_t left, char32_t right) {
   ask(left, right);
   if (foreseenPairs_.contains(PairKey(AsFirstDigit(left), AsFirstDigit(right)))) {
     for (const std::uint64_t pair : foreseenPairs_) ask(static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair));
+  }
+  // What follows a number, such as the "/s" of a rate, follows whatever the number ends in next time.
+  if (!IsWordCharacter(right) && endings_.find(AsFirstDigit(left)) != std::u32string::npos) {
+    for (const char32_t ending : endings_) ask(ending, right);
   }
   return kernings_[PairKey(left, right)];
 }

@@ -61,9 +61,11 @@ class KeptFonts final : public Fonts {
   std::uint64_t bound_;
   std::unique_ptr<Fonts> fonts_;
 
-  // The characters of the texts foreseen, and the pairs in which they stand.
+  // The characters of the texts foreseen, the pairs in which they stand, and those that they end in. A digit stands
+  // for all ten.
   std::u32string foreseen_;
   std::unordered_set<std::uint64_t> foreseenPairs_;
+  std::u32string endings_;
 
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<std::uint64_t, float> kernings_;

@@ -3,10 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Fonts.h"
-#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
-#include "engine/text/Strings.h"
 #include "framework/KEP.h"
 
 namespace fm {
@@ -22,19 +19,6 @@ std::string ReadTable(const std::string& name) {
   if (auto text = Files::Read(Format("{0}/{1}.json", engine.Info().dataPath, name), kMaxTableBytes)) return *text;
   const std::shared_ptr<TextAsset> packaged = engine.GetResources().Load<TextAsset>(name);
   return packaged ? packaged->text : "";
-}
-
-// The words that scale large numbers are shown one by one as the park grows, each bringing letters that no earlier run
-// may have shown, in small and in capital letters.
-void ForeseeScaleWords(std::string_view words) {
-  Fonts& fonts = *Engine::Get().GetPlatform().fonts;
-  for (const std::string& word : Strings::Split(words, '|')) {
-    for (const std::string& form : {Strings::ToLower(word), Strings::ToTitleCase(Strings::ToLower(word))}) {
-      std::u32string text;
-      for (std::size_t position = 0; position < form.size();) text += Strings::NextCharacter(form, position);
-      fonts.Foresee(text);
-    }
-  }
 }
 
 }  // namespace
@@ -53,7 +37,6 @@ void CopyManager::ChangeLanguage(LangSupport language) {
   const std::optional<CopyWrapper> table = FromJson<CopyWrapper>(ReadTable(name));
   if (!table) return KEP::Critical("The text table {0} cannot be read", name);
   for (const GameCopy& entry : table->contents) copyDict.TryAdd(entry.id, entry.copy);
-  if (const std::string* scaleWords = copyDict.Find("ILLIONS")) ForeseeScaleWords(*scaleWords);
 }
 
 std::string CopyManager::GetCopy(std::string_view id) const {

@@ -159,16 +159,19 @@ TEST_F(KeptFontsTest, TheLettersOfForeseenWordsComeWithTheDigitsAtEverySize) {
       ExpectSame(fonts.Rasterize(text[i], pixelSize, 2), made_.Rasterize(text[i], pixelSize, 2));
     }
   };
-  const auto first = Kept();
+  auto first = Kept();
   foresee(*first);
-  show(*first, U"999.9 million", 30);
+  show(*first, U"999.9 million/s", 30);
   EXPECT_EQ(opened_, 1);
+  // The words' other letters are asked as the run ends.
+  first.reset();
   const std::uintmax_t size = fs::file_size(File());
 
   const auto later = Kept();
   foresee(*later);
-  show(*later, U"1.002 billion", 30);
+  show(*later, U"1.002 billion/s", 30);
   show(*later, U"1.002 Billion", 30);
+  show(*later, U"2.5 thousand/s", 30);
   EXPECT_FALSE(later->Opened());
   EXPECT_EQ(fs::file_size(File()), size);
   // What is not foreseen still needs the fonts.
