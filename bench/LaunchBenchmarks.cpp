@@ -16,7 +16,7 @@ std::string Beside(const char* program) {
 // Until the game is ready, the window is empty or covered by the loading screen. So the game is
 // playable when the bottom bar shows as it does in the driver.
 WatchedProgram StartGame(const SavedPark& park) {
-  const Bitmap ready = park.Drive()->GetEngine().CaptureScreen();
+  const Bitmap ready = park.ReadyPicture();
   const std::string size = Format("{0}x{1}", kWindowSize.width, kWindowSize.height);
   return {{Beside("fallowmere"), "--data-dir", park.Folder(), "--size", size}, ready};
 }
@@ -48,8 +48,9 @@ Figures Launch(benchmark::State& state, const char* renderer, Caches caches) {
     state.SetIterationTime(game.Add(StartGame(park).SecondsToPicture()));
   }
   const bool warm = caches == Caches::Warm;
+  // An empty cache may take no longer than it took before the caches were kept.
   return {{Format("launch to playable, {0}, {1} caches", renderer, warm ? "warm" : "empty"), "ms", game.Median() * 1e3,
-           bare.Median() * 1e3, warm ? Target::TimesFloor(2.5) : Target{}}};
+           bare.Median() * 1e3, Target::TimesFloor(warm ? 2.5 : 3.17)}};
 }
 
 struct Footprint {
@@ -79,12 +80,38 @@ Figures MemoryAndMinimised(benchmark::State& state, const char* renderer, Caches
     state.SetIterationTime(Time(kWallClock, [&] { game = FootprintOf(StartGame(park)); }));
   }
   if (caches == Caches::Cold) {
-    return {{Format("peak memory, {0}, empty caches", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes}};
+    // What the start that filled the caches kept of the glyphs: every later start reads it whole.
+    return {{Format("peak memory, {0}, empty caches", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes},
+            {Format("glyph file after a start with empty caches, {0}", renderer), "KiB",
+             static_cast<double>(cache.GlyphFileSize()) / 1024}};
   }
   return {{Format("peak memory, {0}, warm caches", renderer), "MiB", game.peakMebibytes, bare.peakMebibytes,
            Target::TimesFloor(1.5)},
           {Format("minimised, share of a core, {0}", renderer), "%", game.minimisedShare, bare.minimisedShare,
            Target::Under(1)}};
+}
+
+// A park left a day ago, whose money has since reached the next scale word: the caches were filled by a start like it
+// a day before, whose money was a thousand times less, so that its pictures are kept but the word's letters never
+// shown. A start after each return of a player who plays daily is like it.
+Figures ADayLater(benchmark::State& state, const char* renderer) {
+  constexpr double kDay = 86400;
+  UseRenderer(renderer);
+  const CacheFolder cache;
+  FootprintOf(StartGame(SavedPark({.secondsAgo = kDay})));
+  Footprint game, bare;
+  double keptAnew = 0;
+  for (auto _ : state) {
+    const SavedPark park({.secondsAgo = kDay, .moneyTimes = 1000});
+    bare = FootprintOf(StartBareWindow());
+    const std::uint64_t kept = cache.GlyphFileSize();
+    state.SetIterationTime(Time(kWallClock, [&] { game = FootprintOf(StartGame(park)); }));
+    keptAnew = static_cast<double>(cache.GlyphFileSize()) - static_cast<double>(kept);
+  }
+  return {{Format("peak memory, {0}, a day later, a new scale word", renderer), "MiB", game.peakMebibytes,
+           bare.peakMebibytes, Target::TimesFloor(1.5)},
+          // Every glyph that had to be asked of the fonts is kept, so nothing kept means no font was opened.
+          {Format("glyphs kept anew a day later, {0}", renderer), "bytes", keptAnew, std::nullopt, Target::Zero()}};
 }
 
 }  // namespace
@@ -101,6 +128,8 @@ void AddLaunchBenchmarks(Suite& suite) {
       suite.Add(Format("MemoryAndMinimised/{0}/{1}", renderer, NameOf(caches)), 1,
                 [=](benchmark::State& state) { return MemoryAndMinimised(state, renderer, caches); });
     }
+    suite.Add(Format("MemoryAndMinimised/{0}/aDayLater", renderer), 1,
+              [=](benchmark::State& state) { return ADayLater(state, renderer); });
   }
 }
 

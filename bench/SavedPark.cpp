@@ -10,11 +10,14 @@
 
 namespace fm {
 
-SavedPark::SavedPark() {
-  const std::unique_ptr<Driver> driver = Drive();
-  ArrangeFullPark(ControllerOf(driver->GetGame()));
-  // Saved an hour ahead, so that however slow the run, no start counts as a return and opens the offline earnings.
-  driver->GetClock().now += 3600;
+SavedPark::SavedPark() : SavedPark(Left{}) {}
+
+SavedPark::SavedPark(Left left) {
+  // Played from the time that it is left at, since a save's time never moves back.
+  const std::unique_ptr<Driver> driver = DriveIn(Folder(), Now(CLOCK_REALTIME) - left.secondsAgo);
+  CommandController& cc = ControllerOf(driver->GetGame());
+  ArrangeFullPark(cc);
+  cc.TriggerMoneyChanged(cc.World().currentMoney * (left.moneyTimes - 1));
   driver->Quit();
 }
 
@@ -23,7 +26,19 @@ GameOptions SavedPark::Options() const {
 }
 
 std::unique_ptr<Driver> SavedPark::Drive() const {
-  auto driver = std::make_unique<Driver>(Options(), Now(CLOCK_REALTIME));
+  return DriveIn(Folder(), Now(CLOCK_REALTIME));
+}
+
+Bitmap SavedPark::ReadyPicture() const {
+  const TempFolder copy;
+  std::filesystem::copy(Folder(), copy.Path(), std::filesystem::copy_options::recursive);
+  return DriveIn(copy.Path(), Now(CLOCK_REALTIME))->GetEngine().CaptureScreen();
+}
+
+std::unique_ptr<Driver> SavedPark::DriveIn(const std::string& folder, double startTime) const {
+  GameOptions options = Options();
+  options.dataDir = folder;
+  auto driver = std::make_unique<Driver>(options, startTime);
   driver->Ready();
   CallAllVisitors(driver->GetGame());
   driver->Wait(1);
@@ -54,6 +69,12 @@ CacheFolder::~CacheFolder() {
 
 void CacheFolder::EmptyGames() const {
   std::filesystem::remove_all(folder_.Path() + "/fallowmere");
+}
+
+std::uint64_t CacheFolder::GlyphFileSize() const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(folder_.Path() + "/fallowmere/glyphs.kept", error);
+  return error ? 0 : size;
 }
 
 CommandController& ControllerOf(const Game& game) {

@@ -13,15 +13,27 @@ inline constexpr PixelSize kWindowSize{540, 960};
 
 class SavedPark {
  public:
+  struct Left {
+    // Before now; by default an hour ahead, so that however slow the run, no start counts as a return and opens the
+    // offline earnings.
+    double secondsAgo = -3600;
+    // What the full park's money is multiplied by.
+    double moneyTimes = 1;
+  };
   SavedPark();
+  explicit SavedPark(Left left);
 
   const std::string& Folder() const { return folder_.Path(); }
   // For a game in a real window.
   GameOptions Options() const;
-  // The game without a window, once it is ready and has settled.
+  // The game without a window, once it is ready and has settled. Quitting it saves the park.
   std::unique_ptr<Driver> Drive() const;
+  // What the game shows once it is ready and has settled, driven on a copy, so that the park stays as it was left.
+  Bitmap ReadyPicture() const;
 
  private:
+  std::unique_ptr<Driver> DriveIn(const std::string& folder, double startTime) const;
+
   TempFolder folder_;
 };
 
@@ -35,6 +47,8 @@ class CacheFolder {
   CacheFolder& operator=(const CacheFolder&) = delete;
 
   void EmptyGames() const;
+  // The size of the game's file of kept glyphs; 0 when there is none.
+  std::uint64_t GlyphFileSize() const;
 
  private:
   TempFolder folder_;

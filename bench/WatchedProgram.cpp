@@ -82,7 +82,7 @@ WatchedProgram::~WatchedProgram() = default;
 
 double WatchedProgram::PeakMebibytes() const {
   constexpr std::string_view kField = "VmHWM:";
-  const std::string status = Files::Read(Format("/proc/{0}/status", process_->Id())).value_or("");
+  const std::string status = Files::Read(Format("/proc/{0}/status", process_->Id()), 64 << 10).value_or("");
   const std::size_t field = status.find(kField);
   if (field == std::string::npos) throw FatalError("the program has ended. " + process_->Errors());
   return std::stod(status.substr(field + kField.size())) / 1024;

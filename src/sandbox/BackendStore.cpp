@@ -7,6 +7,9 @@
 namespace fm {
 namespace {
 
+// Claims and scores: a few kilobytes.
+constexpr std::uint64_t kMaxFileBytes = 1 << 20;
+
 std::string FilePath() {
   return Engine::Get().Info().dataPath + "/sandbox/backend.json";
 }
@@ -14,7 +17,7 @@ std::string FilePath() {
 }  // namespace
 
 BackendStore BackendStore::Load() {
-  return FromJson<BackendStore>(Files::Read(FilePath()).value_or("{}")).value_or(BackendStore());
+  return FromJson<BackendStore>(Files::Read(FilePath(), kMaxFileBytes).value_or("{}")).value_or(BackendStore());
 }
 
 bool BackendStore::Save() const {

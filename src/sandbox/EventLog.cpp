@@ -9,9 +9,19 @@
 #include "engine/text/Strings.h"
 
 namespace fm {
+namespace {
+
+// A log that is there but cannot be read counts as full, so that the first line written starts it afresh.
+std::size_t SizeOf(const std::string& path) {
+  const Files::BoundedRead log = Files::ReadWithin(path, EventLog::kMaxBytes);
+  if (log.fault == Files::ReadFault::kCannotOpen) return 0;
+  return log ? log.text.size() : EventLog::kMaxBytes;
+}
+
+}  // namespace
 
 EventLog::EventLog(std::string path, std::shared_ptr<const Clock> clock)
-    : path_(std::move(path)), clock_(std::move(clock)), size_(Files::Read(path_).value_or("").size()) {}
+    : path_(std::move(path)), clock_(std::move(clock)), size_(SizeOf(path_)) {}
 
 void EventLog::Write(std::string_view service, std::string_view text) {
   std::string line = Format("{0} {1} {2}", Dates::SortableText(clock_->UtcSeconds()), service,
@@ -25,7 +35,7 @@ void EventLog::Write(std::string_view service, std::string_view text) {
 }
 
 void EventLog::DropOlderHalf() {
-  std::string kept = Files::Read(path_).value_or("");
+  std::string kept = Files::Read(path_, kMaxBytes).value_or("");
   if (kept.size() > kMaxBytes / 2) {
     const std::size_t lineEnd = kept.find('\n', kept.size() - kMaxBytes / 2);
     kept.erase(0, lineEnd == kept.npos ? kept.size() : lineEnd + 1);

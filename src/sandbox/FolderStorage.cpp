@@ -13,6 +13,9 @@
 namespace fm {
 namespace {
 
+// What the game stores is a saved park, of tens of kilobytes.
+constexpr std::uint64_t kMaxObjectBytes = 16 << 20;
+
 // Versions count from 1. A file's name is the escaped key, "@" and the version.
 struct StoredVersion {
   std::string key;
@@ -86,8 +89,8 @@ void FolderStorage::Put(const std::string& bucket, const std::string& key, std::
 
 void FolderStorage::Get(const std::string& bucket, const std::string& key, const std::string& versionId,
                         Callback done) {
-  std::optional<std::string> content =
-      Files::Read(FileOf(bucket, key, versionId.empty() ? ToText(LatestVersion(bucket, key)) : versionId));
+  std::optional<std::string> content = Files::Read(
+      FileOf(bucket, key, versionId.empty() ? ToText(LatestVersion(bucket, key)) : versionId), kMaxObjectBytes);
   answers_.emplace_back(std::move(done), content ? StorageResult{.content = std::move(*content)}
                                                  : StorageResult{.error = "there is no such object"});
 }

@@ -16,6 +16,9 @@ namespace fm {
 
 namespace {
 
+// The sales not yet confirmed: a few hundred bytes.
+constexpr std::uint64_t kMaxLedgerBytes = 1 << 20;
+
 struct Listing {
   // Part of the product's id.
   std::string_view key;
@@ -58,7 +61,7 @@ Product ProductFor(const IAPProduct& entry) {
 }  // namespace
 
 PracticeStore::PracticeStore(std::string ledgerFile) : ledgerFile_(std::move(ledgerFile)) {
-  ReadJson(Files::Read(ledgerFile_).value_or("{}"), ledger_);
+  ReadJson(Files::Read(ledgerFile_, kMaxLedgerBytes).value_or("{}"), ledger_);
 }
 
 void PracticeStore::Initialize(StoreListener& listener, const std::vector<IAPProduct>& catalogue) {

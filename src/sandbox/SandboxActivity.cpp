@@ -21,6 +21,8 @@ using Args = std::vector<JavaValue>;
 constexpr int kVersionCode = 1;
 // New enough for the web view.
 constexpr int kOsVersion = 28;
+// A saved park is tens of kilobytes.
+constexpr std::uint64_t kMaxCloudSaveBytes = 16 << 20;
 
 // Notices when the application goes to the background, as an activity would.
 class BackgroundWatcher final : public SingletonBehaviour<BackgroundWatcher> {
@@ -173,7 +175,7 @@ void SandboxActivity::LoadCloudSave(const std::string& saveName) const {
   if (!signedIn_) return AnswerCloudSave(DownloadFailNoAccount);
   const std::string file = CloudSaveFile(saveName);
   if (!Files::Exists(file)) return AnswerCloudSave(DownloadFailNoData);
-  const std::optional<std::string> data = Files::Read(file);
+  const std::optional<std::string> data = Files::Read(file, kMaxCloudSaveBytes);
   AnswerCloudSave(data ? DownloadSuccess : DownloadFailOpeningSnapshot, data.value_or(""));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -202,7 +203,7 @@ TEST(Program, TakesARealClickAndKeepsItsSave) {
                      Program("fallowmere"), "--data-dir", folder.Path(), "--size", "450x800"});
   // The stand-in for analytics is the one sign of life that both builds give.
   const auto hasReported = [&](const char* event) {
-    return Strings::Contains(Files::Read(folder.Path() + "/sandbox/events.log").value_or(""), event);
+    return Strings::Contains(Files::Read(folder.Path() + "/sandbox/events.log", kReadBackBytes).value_or(""), event);
   };
   ASSERT_TRUE(PollUntil([&] { return hasReported("ui.gameplayReady"); })) << game.Errors();
   const std::string click =
@@ -229,7 +230,7 @@ TEST(Program, TheDriverPrintsOnlyWhatItsCommandsPrint) {
   ChildProcess killed(command, "shown nothing\nshot " + folder.Path() + "/a b.png\nkill\nshown nothing\n");
   EXPECT_EQ(killed.Wait(), 0) << killed.Errors();
   EXPECT_EQ(killed.Output(), "no\n");
-  EXPECT_TRUE(Files::Read(folder.Path() + "/a b.png").value_or("").starts_with("\x89PNG"));
+  EXPECT_TRUE(Files::Read(folder.Path() + "/a b.png", kReadBackBytes).value_or("").starts_with("\x89PNG"));
 
   ChildProcess failing(command, "wait 1\ntap nothing\n");
   EXPECT_EQ(failing.Wait(), 1);

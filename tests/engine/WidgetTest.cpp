@@ -24,7 +24,9 @@ class WidgetTest : public testing::Test {
     engine.Frames();
     return *root;
   }
-  void MakeEveryWidget() { Make(Files::Read(Files::PackagedAssets() + "/../tests/support/widgets.xml").value()); }
+  void MakeEveryWidget() {
+    Make(Files::Read(Files::PackagedAssets() + "/../tests/support/widgets.xml", kReadBackBytes).value());
+  }
 
   template <class T>
   T& Get(std::string_view name) {

@@ -15,6 +15,7 @@
 #include "presentation/frame/Visitor.h"
 #include "presentation/support/PlayTest.h"
 #include "services/ads/AdsHandler.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -44,7 +45,7 @@ class AssetsTest : public PlayTest {
     EXPECT_FALSE(IsBlank(*bitmap));
 
     // The rasteriser leaves these out without a word.
-    const std::string text = *Files::Read(file);
+    const std::string text = *Files::Read(file, kReadBackBytes);
     for (const char* tag : {"<use", "<text", "<style", "<image", "<clipPath", "<mask", "<filter"}) {
       EXPECT_EQ(text.find(tag), text.npos) << tag;
     }
@@ -83,7 +84,7 @@ class AssetsTest : public PlayTest {
     } else if (relative.filename() == "skeleton.json") {
       EXPECT_TRUE(Packaged().Load<SkeletonData>(relative.parent_path().string()));
     } else if (kind == ".json") {
-      EXPECT_TRUE(Json::Parse(*Files::Read(file)));
+      EXPECT_TRUE(Json::Parse(*Files::Read(file, kReadBackBytes)));
     } else if (kind == ".ogg" || kind == ".wav") {
       EXPECT_TRUE(Packaged().Load<AudioClip>(path));
     } else if (kind == ".mp4") {

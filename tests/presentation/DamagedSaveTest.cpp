@@ -5,6 +5,7 @@
 #include "framework/consent/GDPRManager.h"
 #include "framework/save/SaveDataManager.h"
 #include "presentation/support/PlayTest.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(DamagedSaveTest, AParkInAFileThatCannotBeWrittenGoesOnInANewOne) {
   game->Quit();
   // The file's header now allows reading only.
   const std::string file = dataFolder.Path() + "/prefs.db";
-  Files::Write(file, Files::Read(file)->replace(18, 1, 1, '\3'));
+  Files::Write(file, Files::Read(file, kReadBackBytes)->replace(18, 1, 1, '\3'));
 
   Start();
   errors.clear();
@@ -52,7 +53,7 @@ TEST_F(DamagedSaveTest, ADamagedConsentIsAskedForAgainBeforeAnyServiceStarts) {
   game->Quit();
   // How often the outside services were started.
   const auto starts = [this] {
-    const std::string log = Files::Read(dataFolder.Path() + "/sandbox/events.log").value_or("");
+    const std::string log = Files::Read(dataFolder.Path() + "/sandbox/events.log", kReadBackBytes).value_or("");
     int count = 0;
     for (const char* start : {"engagement start", "attribution start"}) {
       for (std::size_t at = log.find(start); at != log.npos; at = log.find(start, at + 1)) ++count;

@@ -7,6 +7,7 @@
 #include "services/analytics/TrackingHandler.h"
 #include "services/social/FBHandler.h"
 #include "services/support/TestServices.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -20,7 +21,7 @@ TEST(EventLog, KeepsTheNewestWholeLinesWithinItsBoundAcrossRuns) {
     log.Write("test", std::string(2 * EventLog::kMaxBytes, 'y'));
     log.Write("test", "two\nlines");
 
-    const std::string text = *Files::Read(path);
+    const std::string text = *Files::Read(path, kReadBackBytes);
     EXPECT_LE(text.size(), EventLog::kMaxBytes);
     EXPECT_TRUE(text.starts_with("1970-01-01 00:00:00 test "));
     EXPECT_TRUE(text.ends_with("yyy\n1970-01-01 00:00:00 test two lines\n"));
@@ -36,7 +37,7 @@ TEST(OutsideStandIns, StartUpSettlesWithoutAdvertsAndReportsLandInOneLog) {
   game.Hub().trackingHandler->TrackGameplayReady();
   game.Hub().trackingHandler->ShowFAQs();
   WriteLog(LogLevel::Error, "broken");
-  const std::string log = *Files::Read(game.dataFolder.Path() + "/sandbox/events.log");
+  const std::string log = *Files::Read(game.dataFolder.Path() + "/sandbox/events.log", kReadBackBytes);
   for (const char* entry : {"engagement event ui.gameplayReady {", "attribution event rewardedVideo.failed {",
                             "support faqs {", "crash LoggedError: broken"}) {
     EXPECT_TRUE(Strings::Contains(log, entry)) << entry;
@@ -55,7 +56,7 @@ TEST(OutsideStandIns, WithEveryConsentRefusedNothingAboutThePlayerIsSent) {
   WriteLog(LogLevel::Error, "broken");
   game.Wait(1);
 
-  const std::string log = *Files::Read(game.dataFolder.Path() + "/sandbox/events.log");
+  const std::string log = *Files::Read(game.dataFolder.Path() + "/sandbox/events.log", kReadBackBytes);
   for (const char* entry : {"support login", "engagement event", "engagement user", "attribution event",
                             "attribution customer", "crash "}) {
     EXPECT_FALSE(Strings::Contains(log, entry)) << entry << " in\n" << log;

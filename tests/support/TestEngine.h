@@ -9,6 +9,9 @@ namespace fm {
 
 class Node;
 
+// The most that a test reads back of a file that it wrote or was given.
+inline constexpr std::uint64_t kReadBackBytes = 64 << 20;
+
 // A new, empty folder that is removed with the object.
 class TempFolder {
  public:

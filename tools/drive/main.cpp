@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "desktop/system/SystemClock.h"
@@ -11,15 +12,18 @@ namespace {
 
 // The last second of the year 9999.
 constexpr std::int64_t kLatestClock = 253402300799;
+// Far longer than any script written by hand. What comes from a pipe is given as "-", on standard input.
+constexpr std::uint64_t kMostScriptBytes = 16 << 20;
 
 int Drive(const GameOptions& options, std::int64_t startTime, const std::string& scriptFile) {
-  std::ifstream file;
+  std::istringstream file;
   if (scriptFile != "-") {
-    file.open(scriptFile);
-    if (!file || Files::IsFolder(scriptFile)) throw FatalError("the script " + scriptFile + " cannot be read");
+    Files::BoundedRead script = Files::ReadWithin(scriptFile, kMostScriptBytes);
+    if (!script) throw FatalError("the script " + scriptFile + " " + script.Reason());
+    file.str(std::move(script.text));
   }
   Driver driver(options, static_cast<double>(startTime), SystemClock().UtcOffset(startTime));
-  const ScriptEnd end = RunScript(driver, file.is_open() ? file : std::cin, std::cout, std::cerr);
+  const ScriptEnd end = RunScript(driver, scriptFile == "-" ? std::cin : file, std::cout, std::cerr);
   if (end == ScriptEnd::KillRequested) std::_Exit(0);
   driver.Quit();
   return end == ScriptEnd::Finished ? 0 : 1;

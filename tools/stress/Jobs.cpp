@@ -16,6 +16,9 @@
 namespace fm {
 namespace {
 
+// Far more than a case's findings: a few lines each.
+constexpr std::uint64_t kMostFindingsBytes = 16 << 20;
+
 std::string FolderOf(const std::string& scratch, int number) {
   return Format("{0}/case-{1}", scratch, number);
 }
@@ -32,7 +35,8 @@ void RunCase(const StressCase& run, int number, const std::string& folder) {
 }
 
 Findings Collect(const std::string& folder, int status) {
-  Findings findings = FromJson<Findings>(Files::Read(folder + "/findings.json").value_or("")).value_or(Findings());
+  Findings findings =
+      FromJson<Findings>(Files::Read(folder + "/findings.json", kMostFindingsBytes).value_or("")).value_or(Findings());
   std::filesystem::remove_all(folder);
   if (WIFSIGNALED(status)) {
     findings.Fault(WTERMSIG(status) == SIGALRM ? "it hung" : Format("it crashed: {0}", strsignal(WTERMSIG(status))));

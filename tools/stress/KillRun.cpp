@@ -24,6 +24,9 @@
 namespace fm {
 namespace {
 
+// Far more than the store's ledger, which holds the sales not yet confirmed.
+constexpr std::uint64_t kMostLedgerBytes = 16 << 20;
+
 using WallClock = std::chrono::steady_clock;
 
 NAMED_ENUM(Phase, Starting, Saving, Resuming, Buying);
@@ -138,7 +141,7 @@ bool Killer::AwaitMoment(int victim) {
 }
 
 Json Killer::Ledger(const std::string& dataDir) const {
-  return Json::Parse(Files::Read(dataDir + "/sandbox/store.json").value_or("{}")).value_or(Json());
+  return Json::Parse(Files::Read(dataDir + "/sandbox/store.json", kMostLedgerBytes).value_or("{}")).value_or(Json());
 }
 
 // On a copy, so that the next victim still has the recovery to do, and may be killed in it.

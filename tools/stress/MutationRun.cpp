@@ -26,6 +26,9 @@
 namespace fm {
 namespace {
 
+// Far more than a saved park, of tens of kilobytes.
+constexpr std::uint64_t kMostSaveBytes = 64 << 20;
+
 // Saves and configurations reach the most rules, so they come most often. The length has no factor in common with the
 // number of stages.
 constexpr InputKind kKindsInTurn[] = {InputKind::Save,    InputKind::Configuration, InputKind::Save,
@@ -98,7 +101,7 @@ class Trial {
 void Trial::DamageSave() {
   if (mutator_.OneIn(25)) {
     const std::string file = dataDir_ + "/prefs.db";
-    Files::Write(file, mutator_.BreakBytes(Files::Read(file).value()));
+    Files::Write(file, mutator_.BreakBytes(Files::Read(file, kMostSaveBytes).value()));
     return;
   }
   SqlitePreferences stored(dataDir_);

@@ -1,9 +1,39 @@
 #include "control/assets/AssetManager.h"
 
+#include <cmath>
+
+#include "engine/platform/Fonts.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/Strings.h"
 #include "model/text/TextUtility.h"
 #include "model/text/TranslationData.h"
 
 namespace fm {
+namespace {
+
+// A park's numbers grow into new scale words between runs, each with letters that no earlier run may have shown. Told
+// every word and letter of every format, the fonts keep them with the digits, and a start after a long absence finds
+// them kept.
+void ForeseeNumbers() {
+  using Formatter = void (*)(double, CurrencyTuple&);
+  constexpr Formatter kFormats[] = {TextUtility::CurrencyNilionFormatter, TextUtility::CurrencyThousandsFormatter,
+                                    TextUtility::CurrencyAbcFormatter, TextUtility::CurrencyScientificFormatter,
+                                    TextUtility::CurrencyNilionAbcFormatter};
+  Fonts& fonts = *Engine::Get().GetPlatform().fonts;
+  // Every power of a thousand that a double reaches.
+  for (double number = 1e3; std::isfinite(number); number *= 1000) {
+    for (const Formatter format : kFormats) {
+      CurrencyTuple shown;
+      format(number, shown);
+      const std::string text = shown.ToString();
+      std::u32string characters;
+      for (std::size_t position = 0; position < text.size();) characters += Strings::NextCharacter(text, position);
+      fonts.Foresee(characters);
+    }
+  }
+}
+
+}  // namespace
 
 std::string AssetManager::PathOf(std::string_view bundle_name, std::string_view name) {
   return Format("{0}/{1}", bundle_name, name);
@@ -97,6 +127,7 @@ void AssetManager::LoadCopy(std::string_view bundle_name, const std::string& lan
     throw FatalError(Format("The text file {0} cannot be read", PathOf(bundle_name, name)));
   }
   TranslationData::CURRENT_LANGUAGE() = lang;
+  ForeseeNumbers();
 }
 
 Routine AssetManager::LoadAssetBundlePart2(Action on_complete) const {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -98,13 +99,29 @@ bool IsKeepable(const GlyphImage& image) {
   return true;
 }
 
-// Numbers change from run to run. Whatever is asked of the fonts for a digit is asked for all ten at once, so that the
-// next run's numbers find theirs.
-std::vector<char32_t> AlongWith(char32_t character) {
-  if (character < U'0' || character > U'9') return {character};
-  std::vector<char32_t> digits;
-  for (char32_t digit = U'0'; digit <= U'9'; ++digit) digits.push_back(digit);
-  return digits;
+constexpr std::u32string_view kDigits = U"0123456789";
+
+bool IsDigit(char32_t character) {
+  return character >= U'0' && character <= U'9';
+}
+
+std::uint64_t PairKey(char32_t left, char32_t right) {
+  return std::uint64_t{left} << 32 | right;
+}
+
+// A digit stands for all ten.
+char32_t AsFirstDigit(char32_t character) {
+  return IsDigit(character) ? U'0' : character;
+}
+
+// What stands in a word or a number, rather than after it.
+bool IsWordCharacter(char32_t character) {
+  return IsDigit(character) || (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z') ||
+         character >= 0x80;
+}
+
+std::u32string DigitsFor(char32_t character) {
+  return IsDigit(character) ? std::u32string(kDigits) : std::u32string(1, character);
 }
 
 }  // namespace
@@ -119,7 +136,8 @@ KeptFonts::~KeptFonts() {
 }
 
 void KeptFonts::Load() {
-  std::optional<std::string> content = path_.empty() ? std::nullopt : Files::Read(path_);
+  // The bound is checked before anything is read, so that a file far too large costs what a missing one does.
+  std::optional<std::string> content = path_.empty() ? std::nullopt : Files::Read(path_, bound_);
   if (!content || content->size() < sizeof(FileHeader)) return;
   const auto header = Get<FileHeader>(*content);
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion || header.key != key_) {
@@ -173,6 +191,29 @@ bool KeptFonts::TakeRecord(Kind kind, std::string_view payload) {
   return false;
 }
 
+// Numbers change from run to run, and with them the scale words that follow them. Whatever is asked of the fonts for a
+// digit or a letter of those words is asked for all of them at once, so that the next run's numbers find theirs.
+std::u32string KeptFonts::AlongWith(char32_t character) const {
+  if (!IsDigit(character) && foreseen_.find(character) == std::u32string::npos) return {character};
+  std::u32string all(kDigits);
+  return all + foreseen_;
+}
+
+void KeptFonts::Foresee(std::u32string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!GlyphKey(text[i], 0, 0)) continue;
+    if (!IsDigit(text[i]) && foreseen_.find(text[i]) == std::u32string::npos) foreseen_ += text[i];
+    // As they are laid out: a blank ends the kerning.
+    if (i > 0 && text[i - 1] > U' ' && text[i] > U' ') {
+      foreseenPairs_.insert(PairKey(AsFirstDigit(text[i - 1]), AsFirstDigit(text[i])));
+    }
+  }
+  if (!text.empty() && GlyphKey(text.back(), 0, 0) &&
+      endings_.find(AsFirstDigit(text.back())) == std::u32string::npos) {
+    endings_ += AsFirstDigit(text.back());
+  }
+}
+
 float KeptFonts::Advance(char32_t character) {
   if (const auto kept = advances_.find(character); kept != advances_.end()) return kept->second;
   for (const char32_t asked : AlongWith(character)) {
@@ -187,19 +228,28 @@ float KeptFonts::Advance(char32_t character) {
 }
 
 float KeptFonts::Kerning(char32_t left, char32_t right) {
-  const auto keyOf = [](char32_t left, char32_t right) { return std::uint64_t{left} << 32 | right; };
-  if (const auto kept = kernings_.find(keyOf(left, right)); kept != kernings_.end()) return kept->second;
-  for (const char32_t first : AlongWith(left)) {
-    for (const char32_t second : AlongWith(right)) {
-      if (kernings_.contains(keyOf(first, second))) continue;
-      const float kerning = Open().Kerning(first, second);
-      kernings_[keyOf(first, second)] = kerning;
-      std::string payload;
-      Put(payload, KerningRecord{first, second, kerning});
-      Keep(Kind::Kerning, payload);
+  if (const auto kept = kernings_.find(PairKey(left, right)); kept != kernings_.end()) return kept->second;
+  const auto ask = [this](char32_t first, char32_t second) {
+    for (const char32_t one : DigitsFor(first)) {
+      for (const char32_t other : DigitsFor(second)) {
+        if (kernings_.contains(PairKey(one, other))) continue;
+        const float kerning = Open().Kerning(one, other);
+        kernings_[PairKey(one, other)] = kerning;
+        std::string payload;
+        Put(payload, KerningRecord{one, other, kerning});
+        Keep(Kind::Kerning, payload);
+      }
     }
+  };
+  ask(left, right);
+  if (foreseenPairs_.contains(PairKey(AsFirstDigit(left), AsFirstDigit(right)))) {
+    for (const std::uint64_t pair : foreseenPairs_) ask(static_cast<char32_t>(pair >> 32), static_cast<char32_t>(pair));
   }
-  return kernings_[keyOf(left, right)];
+  // What follows a number, such as the "/s" of a rate, follows whatever the number ends in next time.
+  if (!IsWordCharacter(right) && endings_.find(AsFirstDigit(left)) != std::u32string::npos) {
+    for (const char32_t ending : endings_) ask(ending, right);
+  }
+  return kernings_[PairKey(left, right)];
 }
 
 GlyphImage KeptFonts::Rasterize(char32_t character, int pixelSize, int outline) {
@@ -245,15 +295,16 @@ void KeptFonts::Keep(Kind kind, std::string_view payload) {
   if (sizeof(FileHeader) + record.size() > bound_) return;
 
   if (descriptor_ < 0 && appendable_) {
-    descriptor_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    struct stat status;
-    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0) {
+    if (!OpenForAppending()) {
       // Its records stay for the next run to read.
       failed_ = true;
       return;
     }
+    struct stat status;
     // Another run has started it afresh since it was read.
-    if (std::uint64_t(status.st_size) < length_) appendable_ = false;
+    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || std::uint64_t(status.st_size) < length_) {
+      appendable_ = false;
+    }
     // What lies past the last sound record is cut off, so that the new ones follow it.
     if (appendable_ && ftruncate(descriptor_, static_cast<off_t>(length_)) != 0) {
       failed_ = true;
@@ -276,16 +327,31 @@ void KeptFonts::Keep(Kind kind, std::string_view payload) {
   length_ += record.size();
 }
 
+bool KeptFonts::OpenForAppending() {
+  if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+  // Without O_NONBLOCK a pipe would wait for a reader; without O_NOFOLLOW a link would lead to somebody's own file.
+  const int file = open(path_.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat status;
+  if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    descriptor_ = file;
+    return true;
+  }
+  // A pipe that nobody reads answers ENXIO; a file removed since it was read, ENOENT.
+  const bool replaceable = file >= 0 || errno == ELOOP || errno == ENXIO || errno == ENOENT;
+  if (file >= 0) close(file);
+  // What stands in its place is not ours, and only the file itself may be replaced.
+  if (replaceable) appendable_ = false;
+  return replaceable;
+}
+
 bool KeptFonts::Restart() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
   appendable_ = false;
   const std::string header = HeaderFor(key_);
-  if (!Files::Write(path_, header)) return false;
-  descriptor_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (descriptor_ < 0) return false;
+  if (!Files::Replace(path_, header) || !OpenForAppending()) return false;
   length_ = header.size();
-  appendable_ = true;
-  return true;
+  appendable_ = descriptor_ >= 0;
+  return appendable_;
 }
 
 }  // namespace fm

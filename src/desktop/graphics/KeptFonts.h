@@ -3,7 +3,8 @@
 // start. The fonts are opened the first time that something is asked which the file does not hold, and each new answer
 // is added to its end at once. The file is found by what the font files hold: other fonts, another version of the
 // font library or of this format start it afresh. Whatever goes wrong here costs only time: a damaged part and all that
-// follows it is asked of the fonts again, and a file that cannot be written keeps its answers for this run only.
+// follows it is asked of the fonts again, a file that is far too large or not a file at all is replaced, and one that
+// cannot be written keeps its answers for this run only. It is never written through a link.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class KeptFonts final : public Fonts {
  public:
   // Raised whenever the records' layout changes.
   static constexpr std::uint32_t kFormatVersion = 1;
-  // Past this, the file starts afresh with what is asked from then on.
+  // Past this, the file starts afresh with what is asked from then on. A larger one is not read.
   static constexpr std::uint64_t kDefaultBound = 4 << 20;
 
   using Opener = std::function<std::unique_ptr<Fonts>()>;
@@ -33,6 +34,7 @@ class KeptFonts final : public Fonts {
   float Advance(char32_t character) override;
   float Kerning(char32_t left, char32_t right) override;
   GlyphImage Rasterize(char32_t character, int pixelSize, int outline) override;
+  void Foresee(std::u32string_view text) override;
 
   // Whether the fonts have been opened, for the tests.
   bool Opened() const { return fonts_ != nullptr; }
@@ -44,6 +46,10 @@ class KeptFonts final : public Fonts {
   void Load();
   bool TakeRecord(Kind kind, std::string_view payload);
   Fonts& Open();
+  // What is asked of the fonts together with `character`: the digits and the foreseen letters go together.
+  std::u32string AlongWith(char32_t character) const;
+  // Opens the file to add to, unless a link or something other than a file stands in its place.
+  bool OpenForAppending();
   // One record, added to the file's end in one write.
   void Keep(Kind kind, std::string_view payload);
   // Starts the file again with its header alone.
@@ -54,6 +60,12 @@ class KeptFonts final : public Fonts {
   Opener open_;
   std::uint64_t bound_;
   std::unique_ptr<Fonts> fonts_;
+
+  // The characters of the texts foreseen, the pairs in which they stand, and those that they end in. A digit stands
+  // for all ten.
+  std::u32string foreseen_;
+  std::unordered_set<std::uint64_t> foreseenPairs_;
+  std::u32string endings_;
 
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<std::uint64_t, float> kernings_;

@@ -2,11 +2,16 @@
 
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -15,6 +20,7 @@
 
 #include "desktop/graphics/ByteHash.h"
 #include "desktop/graphics/DesktopGraphics.h"
+#include "engine/core/Files.h"
 #include "engine/text/Format.h"
 
 namespace fm {
@@ -25,7 +31,7 @@ namespace fs = std::filesystem;
 constexpr char kMagic[4] = {'F', 'M', 'R', 'C'};
 constexpr const char* kExtension = ".raster";
 
-// What stands before the pixels, which are followed by the hash of their bytes.
+// What stands before the pixels, which are followed by the hash of both.
 struct Header {
   char magic[4];
   std::uint32_t version;
@@ -37,17 +43,6 @@ struct Header {
   std::uint32_t reserved;
 };
 static_assert(sizeof(Header) == 40);
-
-bool ReadAll(int descriptor, void* data, std::size_t size) {
-  auto* bytes = static_cast<char*>(data);
-  while (size > 0) {
-    const ssize_t read = ::read(descriptor, bytes, size);
-    if (read <= 0) return false;
-    bytes += read;
-    size -= static_cast<std::size_t>(read);
-  }
-  return true;
-}
 
 bool WriteAll(int descriptor, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const char*>(data);
@@ -77,13 +72,29 @@ class Descriptor {
   int value_;
 };
 
-std::uint64_t EntrySize(std::size_t pixelBytes) {
+constexpr std::uint64_t EntrySize(std::size_t pixelBytes) {
   return sizeof(Header) + pixelBytes + sizeof(std::uint64_t);
 }
 
-bool IsEntry(const fs::directory_entry& entry) {
-  std::error_code error;
-  return entry.path().extension() == kExtension && entry.is_regular_file(error);
+constexpr std::uint64_t kLargestEntry = EntrySize(std::size_t{4} * kMaxPixelSide * kMaxPixelSide);
+
+// A run that is killed while it writes a file of the folder leaves it under a name of its own, "<file>.<pid>.<n>",
+// which is left alone while that run may still finish it.
+bool IsLeftBehind(std::string_view name, fs::file_time_type written) {
+  const auto isNumber = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::size_t count = name.rfind('.');
+  const std::size_t pid = count == std::string_view::npos || count == 0 ? count : name.rfind('.', count - 1);
+  if (pid == std::string_view::npos || pid == 0 || !isNumber(name.substr(count + 1)) ||
+      !isNumber(name.substr(pid + 1, count - pid - 1))) {
+    return false;
+  }
+  // Writing one takes milliseconds: a run that has been at it for minutes is another under a pid used again.
+  constexpr auto kLongestWrite = std::chrono::minutes(10);
+  if (fs::file_time_type::clock::now() - written > kLongestWrite) return true;
+  const long writer = std::strtol(std::string(name.substr(pid + 1, count - pid - 1)).c_str(), nullptr, 10);
+  return writer > 0 && kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -115,39 +126,47 @@ std::string RasterCache::PathOf(const Key& key) const {
   return folder_ + "/" + hex + kExtension;
 }
 
-bool RasterCache::Read(const Key& key, std::optional<PixelSize> size, std::size_t bandBytes,
+bool RasterCache::Read(const Key& key, PixelSize size, std::size_t bandBytes,
                        const std::function<void(int, Bitmap&)>& take) const {
-  if (folder_.empty()) return false;
-  const Descriptor file(open(PathOf(key).c_str(), O_RDONLY | O_CLOEXEC));
+  if (folder_.empty() || !IsSupported(size)) return false;
+  Files::OpenedFile file(PathOf(key), kLargestEntry);
   Header header;
-  if (file.Get() < 0 || !ReadAll(file.Get(), &header, sizeof header)) return false;
+  if (!file.ReadExactly(&header, sizeof header)) return false;
   const PixelSize found{header.width, header.height};
+  const std::size_t rowBytes = std::size_t{4} * size.width;
+  // The file must hold what the header says before room is made for it.
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != Version() ||
       header.contentHash != key.contentHash || header.contentSize != key.contentSize ||
-      header.scaleBits != std::bit_cast<std::uint32_t>(key.scale) || !IsSupported(found) || (size && *size != found)) {
+      header.scaleBits != std::bit_cast<std::uint32_t>(key.scale) || found != size ||
+      file.Size() != EntrySize(rowBytes * size.height)) {
     return false;
   }
-  const std::size_t rowBytes = std::size_t{4} * found.width;
-  const int bandRows = static_cast<int>(std::clamp<std::size_t>(bandBytes / rowBytes, 1, found.height));
-  ByteHash hash(rowBytes * found.height);
-  Bitmap band{found.width, bandRows, std::vector<std::uint8_t>(rowBytes * bandRows)};
-  for (int row = 0; row < found.height; row += band.height) {
-    band.height = std::min(bandRows, found.height - row);
+  const int bandRows = static_cast<int>(std::clamp<std::size_t>(bandBytes / rowBytes, 1, size.height));
+  ByteHash hash(sizeof header + rowBytes * size.height);
+  hash.Add(&header, sizeof header);
+  Bitmap band{size.width, bandRows, std::vector<std::uint8_t>(rowBytes * bandRows)};
+  for (int row = 0; row < size.height; row += band.height) {
+    band.height = std::min(bandRows, size.height - row);
     band.pixels.resize(rowBytes * band.height);
-    if (!ReadAll(file.Get(), band.pixels.data(), band.pixels.size())) return false;
+    if (!file.ReadExactly(band.pixels.data(), band.pixels.size())) return false;
     hash.Add(band.pixels.data(), band.pixels.size());
     take(row, band);
   }
   std::uint64_t checksum = 0;
   char beyond;
-  return ReadAll(file.Get(), &checksum, sizeof checksum) && ::read(file.Get(), &beyond, 1) == 0 &&
-         checksum == hash.Value();
+  if (!file.ReadExactly(&checksum, sizeof checksum) || file.ReadSome(&beyond, 1) != 0 || checksum != hash.Value()) {
+    return false;
+  }
+  // Its time is when it was last used, which decides the order that entries go in. One that may not be touched is
+  // only the first to go.
+  futimens(file.Descriptor(), nullptr);
+  return true;
 }
 
-std::optional<Bitmap> RasterCache::Find(const Key& key) const {
+std::optional<Bitmap> RasterCache::Find(const Key& key, PixelSize size) const {
   std::optional<Bitmap> bitmap;
-  const bool sound = Read(key, std::nullopt, std::numeric_limits<std::size_t>::max(),
-                          [&](int, Bitmap& whole) { bitmap = std::move(whole); });
+  const bool sound =
+      Read(key, size, std::numeric_limits<std::size_t>::max(), [&](int, Bitmap& whole) { bitmap = std::move(whole); });
   return sound ? bitmap : std::nullopt;
 }
 
@@ -166,7 +185,8 @@ void RasterCache::Store(const Key& key, const Bitmap& bitmap) {
   static std::atomic<unsigned> written;
   const std::string path = PathOf(key);
   const std::string aside = Format("{0}.{1}.{2}", path, getpid(), written++);
-  Descriptor file(open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  // O_EXCL fails on any name that is taken, a link included, and the rename replaces a link at `path` itself.
+  Descriptor file(open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (file.Get() < 0) return;
   Header header{{},
                 Version(),
@@ -177,16 +197,19 @@ void RasterCache::Store(const Key& key, const Bitmap& bitmap) {
                 bitmap.height,
                 0};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
-  const std::uint64_t checksum = HashBytes(bitmap.pixels.data(), bitmap.pixels.size());
+  ByteHash hash(sizeof header + bitmap.pixels.size());
+  hash.Add(&header, sizeof header);
+  hash.Add(bitmap.pixels.data(), bitmap.pixels.size());
+  const std::uint64_t checksum = hash.Value();
   const bool complete = WriteAll(file.Get(), &header, sizeof header) &&
                         WriteAll(file.Get(), bitmap.pixels.data(), bitmap.pixels.size()) &&
                         WriteAll(file.Get(), &checksum, sizeof checksum);
   // A damaged entry of the same name is replaced, and no longer takes up room.
-  std::error_code error;
-  const std::uintmax_t replaced = fs::file_size(path, error);
+  struct stat replaced {};
+  const bool replacing = lstat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
   const bool renamed = file.Close() && complete && std::rename(aside.c_str(), path.c_str()) == 0;
   if (!renamed) unlink(aside.c_str());
-  const std::uint64_t freed = renamed ? (error ? 0 : replaced) : size;
+  const std::uint64_t freed = renamed ? (replacing ? static_cast<std::uint64_t>(replaced.st_size) : 0) : size;
   const std::lock_guard lock(mutex_);
   if (used_) *used_ -= std::min<std::uint64_t>(*used_, freed);
 }
@@ -195,23 +218,41 @@ bool RasterCache::MakeRoom(std::uint64_t incoming) {
   if (incoming > bound_) return false;
   const std::lock_guard lock(mutex_);
   std::error_code error;
+  // Every file in the folder counts, though only entries and what was left of them are ever removed.
+  struct File {
+    fs::file_time_type written;
+    fs::path path;
+    std::uint64_t size;
+  };
+  std::vector<File> entries;
+  // Counts the folder only when `count`: what is added or removed later is counted as it is.
+  const auto look = [&](bool count) {
+    if (count) used_ = 0;
+    entries.clear();
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+      std::error_code ignored;
+      if (entry->symlink_status(ignored).type() != fs::file_type::regular) continue;
+      const std::uint64_t size = entry->file_size(ignored);
+      const fs::file_time_type written = entry->last_write_time(ignored);
+      const std::string name = entry->path().filename();
+      if (IsLeftBehind(name, written) && fs::remove(entry->path(), ignored)) {
+        if (!count) *used_ -= std::min<std::uint64_t>(*used_, size);
+        continue;
+      }
+      if (count) *used_ += size;
+      if (entry->path().extension() == kExtension) entries.push_back({written, entry->path(), size});
+    }
+  };
   if (!used_) {
     fs::create_directories(folder_, error);
-    used_ = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-      if (IsEntry(entry)) *used_ += entry.file_size(error);
-    }
+    look(true);
   }
   if (*used_ + incoming > bound_) {
-    std::vector<std::pair<fs::file_time_type, fs::path>> entries;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-      if (IsEntry(entry)) entries.emplace_back(entry.last_write_time(error), entry.path());
-    }
-    std::sort(entries.begin(), entries.end());
-    for (const auto& [time, path] : entries) {
+    look(false);
+    std::ranges::sort(entries, {}, &File::written);
+    for (const File& entry : entries) {
       if (*used_ + incoming <= bound_) break;
-      const std::uintmax_t size = fs::file_size(path, error);
-      if (!error && fs::remove(path, error)) *used_ -= std::min<std::uint64_t>(*used_, size);
+      if (fs::remove(entry.path, error)) *used_ -= std::min<std::uint64_t>(*used_, entry.size);
     }
     if (*used_ + incoming > bound_) return false;
   }

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "desktop/Owned.h"
@@ -51,13 +53,26 @@ class Mixer {
   bool open_ = false;
 };
 
+// Music is streamed from its file as it plays, so it is handed over opened as every file is, without waiting for a
+// writer and only when it is a regular file of a sound's size.
+SDL_RWops* OpenSound(const std::string& file) {
+  constexpr std::uint64_t kMostSoundBytes = 64 << 20;
+  const Files::OpenedFile opened(file, kMostSoundBytes);
+  const int descriptor = opened ? dup(opened.Descriptor()) : -1;
+  FILE* const stream = descriptor >= 0 ? fdopen(descriptor, "rb") : nullptr;
+  if (!stream && descriptor >= 0) close(descriptor);
+  return stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+}
+
 struct Clip final : AudioClip {
   void Decode() {
     if (stream || chunk) return;
+    SDL_RWops* const source = OpenSound(file);
+    if (!source) return;
     if (file.ends_with(".ogg")) {
-      stream.reset(Mix_LoadMUS(file.c_str()));
+      stream.reset(Mix_LoadMUS_RW(source, 1));
     } else {
-      chunk.reset(Mix_LoadWAV(file.c_str()));
+      chunk.reset(Mix_LoadWAV_RW(source, 1));
     }
   }
 

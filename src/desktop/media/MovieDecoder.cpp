@@ -16,6 +16,8 @@ namespace {
 
 // Seconds of sound kept queued ahead of the picture, to bridge a late frame.
 constexpr double kSoundLead = 0.12;
+// A movie is read whole. The game's own is under a megabyte.
+constexpr std::uint64_t kMaxMovieBytes = 64 << 20;
 
 class Speaker {
  public:
@@ -44,7 +46,7 @@ class MovieStream final : public VideoStream {
   MovieStream(const std::string& source, HttpClient& http, bool audible) : audible_(audible) {
     if (!UrlScheme(source).empty()) {
       download_ = http.Send({.url = source});
-    } else if (std::optional<std::string> bytes = Files::Read(source)) {
+    } else if (std::optional<std::string> bytes = Files::Read(source, kMaxMovieBytes)) {
       movie_ = Movie::Open(std::move(*bytes), audible);
     }
   }

@@ -19,8 +19,11 @@
 namespace fm {
 namespace {
 
+// Anything else in its place, too large, a pipe or a device, is taken for a damaged id and replaced.
 std::string UniqueId(const std::string& file, std::uint64_t seed) {
-  std::string id(Strings::Trim(Files::Read(file).value_or("")));
+  // 32 digits and a line break, with room for a text editor's blanks.
+  constexpr std::uint64_t kMaxFileBytes = 4096;
+  std::string id(Strings::Trim(Files::Read(file, kMaxFileBytes).value_or("")));
   if (id.size() == 32 && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
   // The engine draws from the same seed, and its first id must not be this one.
   id = RandomSource(~seed).Guid();

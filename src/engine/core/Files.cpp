@@ -5,22 +5,33 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace fm::Files {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool Put(const std::string& path, std::string_view content, std::ios::openmode mode) {
+bool WriteAll(int file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Without O_NONBLOCK, opening a pipe that nobody reads would wait for a reader; with it, that open fails at once.
+bool Put(const std::string& path, std::string_view content, int mode) {
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
-  std::ofstream file(path, std::ios::binary | mode);
-  file.write(content.data(), static_cast<std::streamsize>(content.size()));
-  file.close();
-  return file.good();
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | mode, 0644);
+  if (file < 0) return false;
+  const bool written = WriteAll(file, content);
+  return close(file) == 0 && written;
 }
 
 }  // namespace
@@ -35,16 +46,6 @@ bool IsFolder(const std::string& path) {
   return fs::is_directory(path, ignored);
 }
 
-std::optional<std::string> Read(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string content;
-  char block[16384];
-  while (file.read(block, sizeof block) || file.gcount() > 0) content.append(block, file.gcount());
-  if (file.bad()) return std::nullopt;
-  return content;
-}
-
 std::string BoundedRead::Reason() const {
   switch (fault) {
     case ReadFault::kNone: return "";
@@ -56,34 +57,63 @@ std::string BoundedRead::Reason() const {
   return "cannot be read";
 }
 
-BoundedRead ReadWithin(const std::string& path, std::uint64_t maxBytes) {
+OpenedFile::OpenedFile(const std::string& path, std::uint64_t maxBytes) {
   // Opening a pipe without O_NONBLOCK would wait for a writer. A regular file never blocks, so the flag can stay.
-  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) return {.fault = ReadFault::kCannotOpen, .maxBytes = maxBytes};
-  BoundedRead result{.maxBytes = maxBytes};
+  descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat status {};
-  if (fstat(file, &status) != 0) {
-    result.fault = ReadFault::kCannotRead;
+  if (descriptor_ < 0) {
+    fault_ = ReadFault::kCannotOpen;
+  } else if (fstat(descriptor_, &status) != 0) {
+    fault_ = ReadFault::kCannotRead;
   } else if (!S_ISREG(status.st_mode)) {
-    result.fault = ReadFault::kNotRegular;
+    fault_ = ReadFault::kNotRegular;
   } else if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
-    result.fault = ReadFault::kTooLarge;
+    fault_ = ReadFault::kTooLarge;
+  } else {
+    size_ = static_cast<std::uint64_t>(status.st_size);
+    left_ = maxBytes;
   }
-  char block[16384];
-  while (result.fault == ReadFault::kNone) {
-    const ssize_t count = read(file, block, sizeof block);
+}
+
+OpenedFile::~OpenedFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::optional<std::size_t> OpenedFile::ReadSome(void* data, std::size_t size) {
+  auto* bytes = static_cast<char*>(data);
+  std::size_t done = 0;
+  while (fault_ == ReadFault::kNone && done < size) {
+    // One byte past the bound tells a file that has grown since it was looked at.
+    const std::size_t asked = left_ < size - done ? static_cast<std::size_t>(left_) + 1 : size - done;
+    const ssize_t count = read(descriptor_, bytes + done, asked);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) result.fault = ReadFault::kCannotRead;
+    if (count < 0) fault_ = ReadFault::kCannotRead;
     if (count <= 0) break;
-    // It may have grown since it was looked at.
-    if (result.text.size() + static_cast<std::size_t>(count) > maxBytes) {
-      result.fault = ReadFault::kTooLarge;
-    } else {
-      result.text.append(block, static_cast<std::size_t>(count));
-    }
+    if (static_cast<std::uint64_t>(count) > left_) fault_ = ReadFault::kTooLarge;
+    left_ -= std::min<std::uint64_t>(left_, static_cast<std::uint64_t>(count));
+    done += static_cast<std::size_t>(count);
   }
-  close(file);
-  if (result.fault != ReadFault::kNone) result.text.clear();
+  if (fault_ != ReadFault::kNone) return std::nullopt;
+  return done;
+}
+
+bool OpenedFile::ReadExactly(void* data, std::size_t size) {
+  const std::optional<std::size_t> count = ReadSome(data, size);
+  return count && *count == size;
+}
+
+BoundedRead ReadWithin(const std::string& path, std::uint64_t maxBytes) {
+  OpenedFile file(path, maxBytes);
+  BoundedRead result{.maxBytes = maxBytes};
+  // Grown as the file really grows, so that a size claimed by someone else costs nothing; the room that it had when
+  // it was opened is a fair first guess.
+  result.text.reserve(static_cast<std::size_t>(file.Size()));
+  char block[16384];
+  for (std::optional<std::size_t> count; (count = file.ReadSome(block, sizeof block)) && *count > 0;) {
+    result.text.append(block, *count);
+  }
+  result.fault = file.Fault();
+  if (result.fault != ReadFault::kNone) result.text = std::string();
   return result;
 }
 
@@ -96,10 +126,10 @@ bool Write(const std::string& path, std::string_view content) {
   std::error_code error;
   // Renaming would put a plain file in the place of a link, a pipe or a device such as /dev/null.
   if (const fs::file_status kind = fs::symlink_status(path, error); fs::is_symlink(kind) || fs::is_other(kind)) {
-    return Put(path, content, std::ios::trunc);
+    return Put(path, content, O_TRUNC);
   }
   const std::string draft = path + ".new";
-  if (Put(draft, content, std::ios::trunc)) {
+  if (Put(draft, content, O_TRUNC)) {
     fs::rename(draft, path, error);
     if (!error) return true;
   }
@@ -107,8 +137,23 @@ bool Write(const std::string& path, std::string_view content) {
   return false;
 }
 
+bool Replace(const std::string& path, std::string_view content) {
+  static std::atomic<unsigned> made;
+  const std::string fresh = path + "." + std::to_string(getpid()) + "." + std::to_string(made++);
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  // O_EXCL fails on any name that is taken, a link included.
+  const int file = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (file < 0) return false;
+  const bool written = WriteAll(file, content);
+  // rename() replaces a link itself, never what it leads to.
+  if (close(file) == 0 && written && rename(fresh.c_str(), path.c_str()) == 0) return true;
+  unlink(fresh.c_str());
+  return false;
+}
+
 bool Append(const std::string& path, std::string_view content) {
-  return Put(path, content, std::ios::app);
+  return Put(path, content, O_APPEND);
 }
 
 bool Remove(const std::string& path) {

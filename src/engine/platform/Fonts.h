@@ -1,6 +1,8 @@
 // The game's one typeface, with a fallback for the characters that it lacks.
 #pragma once
 
+#include <string_view>
+
 #include "engine/platform/Graphics.h"
 
 namespace fm {
@@ -23,6 +25,10 @@ class Fonts {
 
   // With an `outline` above 0, the band of that many pixels to both sides of the glyph's contour.
   virtual GlyphImage Rasterize(char32_t character, int pixelSize, int outline) = 0;
+
+  // A text that a later run may show where this one showed others like it, such as a word that scales large numbers.
+  // Fonts that keep what they give between runs keep its letters too, at every size that its like are shown at.
+  virtual void Foresee(std::u32string_view /*text*/) {}
 };
 
 }  // namespace fm

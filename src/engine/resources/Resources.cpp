@@ -19,6 +19,8 @@ namespace {
 // A frame's share of loading. The count also spreads the work on a virtual clock, where no time passes in a frame.
 constexpr double kLoadSecondsPerFrame = 0.012;
 constexpr int kLoadsPerFrame = 32;
+// Forty times the largest table or template that the game ships, for those that a bundle brings.
+constexpr std::uint64_t kMaxTextBytes = 1 << 20;
 
 std::string Stem(std::string_view path) {
   return std::string(path.substr(path.rfind('/') + 1));
@@ -61,7 +63,7 @@ std::optional<std::string> Resources::FindFile(std::string_view path,
 std::optional<std::string> Resources::ReadFile(std::string_view path,
                                                std::initializer_list<std::string_view> extensions) const {
   const std::optional<std::string> file = FindFile(path, extensions);
-  return file ? Files::Read(*file) : std::nullopt;
+  return file ? Files::Read(*file, kMaxTextBytes) : std::nullopt;
 }
 
 template <>

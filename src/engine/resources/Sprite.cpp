@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <pugixml.hpp>
 #include <thread>
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/resources/Element.h"
@@ -49,14 +49,17 @@ void Fill(PendingRasters::Job& job) {
   job.bitmap.reset();
 }
 
+// As for the pictures' rasterising: a vector picture of the game's is a few tens of kilobytes.
+constexpr std::uint64_t kMaxPictureBytes = 16 << 20;
+
 // The file up to the end of the root's start tag, closed, so that its size is known without reading the whole picture.
-// The whole file when that tag cannot be found in its first blocks.
+// The whole file when that tag cannot be found in its first blocks; nothing when it cannot be read.
 std::string RootElement(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
+  Files::OpenedFile stream(file, kMaxPictureBytes);
   std::string text;
   char block[4096];
-  while (stream.read(block, sizeof block) || stream.gcount() > 0) {
-    text.append(block, static_cast<std::size_t>(stream.gcount()));
+  for (std::optional<std::size_t> count; (count = stream.ReadSome(block, sizeof block)) && *count > 0;) {
+    text.append(block, *count);
     const std::size_t root = text.find("<svg");
     // A '>' inside quotes belongs to an attribute.
     char quote = 0;
@@ -72,7 +75,7 @@ std::string RootElement(const std::string& file) {
       }
     }
   }
-  return text;
+  return stream ? text : std::string();
 }
 
 }  // namespace

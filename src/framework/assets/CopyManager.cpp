@@ -10,9 +10,13 @@ namespace fm {
 
 namespace {
 
+// Fifty times the table that the game ships.
+constexpr std::uint64_t kMaxTableBytes = 1 << 20;
+
+// One in the data folder that cannot be read, a pipe or one far too large among them, is taken for missing.
 std::string ReadTable(const std::string& name) {
   const Engine& engine = Engine::Get();
-  if (auto text = Files::Read(Format("{0}/{1}.json", engine.Info().dataPath, name))) return *text;
+  if (auto text = Files::Read(Format("{0}/{1}.json", engine.Info().dataPath, name), kMaxTableBytes)) return *text;
   const std::shared_ptr<TextAsset> packaged = engine.GetResources().Load<TextAsset>(name);
   return packaged ? packaged->text : "";
 }

@@ -1,8 +1,11 @@
+#include <set>
+
 #include "control/assets/AssetManager.h"
 #include "control/assets/ConfigManager.h"
 #include "control/commands/CommandAssets.h"
 #include "control/commands/CommandSpecialVisitor.h"
 #include "control/support/TestGame.h"
+#include "model/text/TextUtility.h"
 
 namespace fm {
 namespace {
@@ -33,6 +36,33 @@ TEST(ConfigManagerTest, TakesAWorldsRowsFromTheConfigurationOrElseFromItsFiles) 
   tables.GameConfigByWorld(2);
   EXPECT_EQ(FatalMessage([&] { tables.BusinessByWorld(2); }), "The table conf/business2 is missing");
   EXPECT_EQ(FatalMessage([&] { assets.LoadCopy("copy", "XX"); }), "The text file copy/copyXX is missing");
+}
+
+TEST(AssetManagerTest, TheCopyTellsTheFontsEveryWordAndLetterThatANumberMayBeShownWith) {
+  struct Foreseeing final : Fonts {
+    float Advance(char32_t) override { return 0.5f; }
+    float Kerning(char32_t, char32_t) override { return 0; }
+    GlyphImage Rasterize(char32_t, int, int) override { return {}; }
+    void Foresee(std::u32string_view text) override { characters.insert(text.begin(), text.end()); }
+    std::set<char32_t> characters;
+  };
+  auto fonts = std::make_shared<Foreseeing>();
+  TestEngine engine([&](Platform& platform) { platform.fonts = fonts; });
+  AssetManager& assets = Node::Create("Main").AddComponent<AssetManager>();
+  assets.LoadCopy("copy", "EN");
+  using Formatter = void (*)(double, CurrencyTuple&);
+  for (const Formatter format : {TextUtility::CurrencyNilionFormatter, TextUtility::CurrencyThousandsFormatter,
+                                 TextUtility::CurrencyAbcFormatter, TextUtility::CurrencyScientificFormatter,
+                                 TextUtility::CurrencyNilionAbcFormatter}) {
+    for (const double number : {1234.5, 5.6e8, 7.8e16, 9.1e20, 2.5e101, 1.7e308}) {
+      CurrencyTuple shown;
+      format(number, shown);
+      for (const char c : shown.ToString()) {
+        EXPECT_TRUE(fonts->characters.contains(static_cast<char32_t>(c)) || (c >= '0' && c <= '9') || c == ' ')
+            << shown.ToString() << " has '" << c << "'";
+      }
+    }
+  }
 }
 
 TEST(AssetManagerTest, ALoadedTemplateComesBackWithinTheCall) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "model/text/TextUtility.h"
 #include "presentation/support/PlayTest.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -83,7 +84,9 @@ class DebugMenuTest : public PlayTest {
     game->Wait(1);
   }
 
-  std::string SandboxLog() const { return Files::Read(dataFolder.Path() + "/sandbox/events.log").value_or(""); }
+  std::string SandboxLog() const {
+    return Files::Read(dataFolder.Path() + "/sandbox/events.log", kReadBackBytes).value_or("");
+  }
 };
 
 TEST_F(DebugMenuTest, EveryButtonCanBePressedAndEveryInspectorReads) {
@@ -222,7 +225,7 @@ TEST_F(DebugMenuTest, TestActionsReachTheServicesWithTheirSettings) {
 
   Open("SOCIAL");
   Press("Take Screenshot");
-  EXPECT_EQ(Files::Read(dataFolder.Path() + "/screenshot.png").value_or("none").substr(1, 3), "PNG");
+  EXPECT_EQ(Files::Read(dataFolder.Path() + "/screenshot.png", kReadBackBytes).value_or("none").substr(1, 3), "PNG");
 
   Open("CONSOLE & PANEL");
   Press("Toggle Console");

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "desktop/graphics/KeptFonts.h"
 #include "engine/core/Files.h"
+#include "support/Allocations.h"
 #include "support/TestEngine.h"
 
 namespace fm {
@@ -128,7 +131,7 @@ TEST_F(KeptFontsTest, ADamagedFileIsAskedAgainFromTheDamageOnAndMended) {
       {"empty", [](std::string& file) { file.clear(); }},
   };
   AskAll(*Kept());
-  const std::string sound = Files::Read(File()).value();
+  const std::string sound = Files::Read(File(), kReadBackBytes).value();
   for (const auto& [what, damage] : kDamages) {
     SCOPED_TRACE(what);
     std::string content = sound;
@@ -136,6 +139,80 @@ TEST_F(KeptFontsTest, ADamagedFileIsAskedAgainFromTheDamageOnAndMended) {
     Files::Write(File(), content);
     AskAll(*Kept());
     // Mended, where anything was lost: nothing more needs the fonts.
+    const int opened = opened_;
+    AskAll(*Kept());
+    EXPECT_EQ(opened_, opened);
+  }
+}
+
+TEST_F(KeptFontsTest, TheLettersOfForeseenWordsComeWithTheDigitsAtEverySize) {
+  // A park's money gains a scale word between two runs, shown where the earlier words were.
+  const auto foresee = [](Fonts& fonts) {
+    for (const std::u32string_view word : {U"thousand", U"million", U"billion", U"Billion"}) fonts.Foresee(word);
+  };
+  const auto show = [&](Fonts& fonts, std::u32string_view text, int pixelSize) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (i > 0 && text[i - 1] > U' ') {
+        EXPECT_EQ(fonts.Kerning(text[i - 1], text[i]), made_.Kerning(text[i - 1], text[i]));
+      }
+      EXPECT_EQ(fonts.Advance(text[i]), made_.Advance(text[i]));
+      ExpectSame(fonts.Rasterize(text[i], pixelSize, 2), made_.Rasterize(text[i], pixelSize, 2));
+    }
+  };
+  auto first = Kept();
+  foresee(*first);
+  show(*first, U"999.9 million/s", 30);
+  EXPECT_EQ(opened_, 1);
+  // The words' other letters are asked as the run ends.
+  first.reset();
+  const std::uintmax_t size = fs::file_size(File());
+
+  const auto later = Kept();
+  foresee(*later);
+  show(*later, U"1.002 billion/s", 30);
+  show(*later, U"1.002 Billion", 30);
+  show(*later, U"2.5 thousand/s", 30);
+  EXPECT_FALSE(later->Opened());
+  EXPECT_EQ(fs::file_size(File()), size);
+  // What is not foreseen still needs the fonts.
+  show(*later, U"1.002 billion", 31);
+  EXPECT_TRUE(later->Opened());
+}
+
+TEST_F(KeptFontsTest, WhatStandsInTheFilesPlaceCostsWhatAMissingFileDoesAndIsReplaced) {
+  const std::string users = folder_.Path() + "/users";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } kPlaces[] = {
+      {"missing", [] {}},
+      // Read as a plain read would read them, these take gigabytes and seconds, or wait for ever.
+      {"of a gibibyte",
+       [&] {
+         Files::Write(File(), "");
+         fs::resize_file(File(), std::uint64_t{1} << 30);
+       }},
+      {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", File()); }},
+      {"a pipe", [&] { mkfifo(File().c_str(), 0600); }},
+      // Written as a plain write would write it, the user's file would hold glyphs.
+      {"a link to the user's file", [&] { fs::create_symlink(users, File()); }},
+  };
+  int forMissing = 0;
+  for (const auto& [what, make] : kPlaces) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder_.Path() + "/cache");
+    fs::create_directories(folder_.Path() + "/cache");
+    Files::Write(users, "the user's own");
+    make();
+    std::unique_ptr<KeptFonts> kept;
+    const int allocations = CountAllocations([&] { kept = Kept(); });
+    if (forMissing == 0) forMissing = allocations;
+    EXPECT_LE(allocations, forMissing);
+    AskAll(*kept);
+    kept.reset();
+    EXPECT_EQ(fs::symlink_status(File()).type(), fs::file_type::regular);
+    EXPECT_LE(fs::file_size(File()), KeptFonts::kDefaultBound);
+    EXPECT_EQ(Files::Read(users, kReadBackBytes), "the user's own");
     const int opened = opened_;
     AskAll(*Kept());
     EXPECT_EQ(opened_, opened);

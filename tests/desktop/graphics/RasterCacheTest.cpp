@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -6,6 +9,7 @@
 #include "desktop/graphics/SoftwareGraphics.h"
 #include "engine/core/Files.h"
 #include "engine/resources/Sprite.h"
+#include "support/Allocations.h"
 #include "support/TestEngine.h"
 
 namespace fm {
@@ -24,6 +28,12 @@ std::vector<fs::path> Entries(const std::string& folder) {
   return entries;
 }
 
+ino_t InodeOf(const fs::path& file) {
+  struct stat status {};
+  stat(file.c_str(), &status);
+  return status.st_ino;
+}
+
 std::uint64_t Used(const std::string& folder) {
   std::uint64_t used = 0;
   for (const fs::path& entry : Entries(folder)) used += fs::file_size(entry);
@@ -40,7 +50,8 @@ class RasterCacheTest : public testing::Test {
   // Into a texture of `size`, which `filled_` then holds.
   bool Fill(float scale, PixelSize size) {
     filled_ = std::make_unique<SoftwareTexture>(size, ledger_);
-    return RasterCache(CacheFolder()).Fill(RasterCache::KeyOf(Files::Read(Picture()).value(), scale), size, *filled_);
+    return RasterCache(CacheFolder())
+        .Fill(RasterCache::KeyOf(Files::Read(Picture(), kReadBackBytes).value(), scale), size, *filled_);
   }
   Bitmap DrawUncached(float scale = 1) { return plain_.Decode(Picture(), scale).value(); }
   fs::path OnlyEntry() const {
@@ -65,9 +76,9 @@ TEST_F(RasterCacheTest, AKeptPictureComesBackAsItWasDrawn) {
   const Bitmap drawn = Draw(1.5f);
   EXPECT_EQ(drawn.width, 30);
   // The entry holds the very pixels that were drawn, and drawing again gives them too.
-  const std::string content = Files::Read(Picture()).value();
+  const std::string content = Files::Read(Picture(), kReadBackBytes).value();
   const RasterCache::Key key = RasterCache::KeyOf(content, 1.5f);
-  const std::optional<Bitmap> kept = RasterCache(CacheFolder()).Find(key);
+  const std::optional<Bitmap> kept = RasterCache(CacheFolder()).Find(key, {30, 15});
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->width, drawn.width);
   EXPECT_EQ(kept->height, drawn.height);
@@ -108,12 +119,14 @@ TEST_F(RasterCacheTest, APictureLetGoOfIsReadBackAsItWasDrawn) {
         .pixels;
   };
   const std::vector<std::uint8_t> first = shoot();
-  // Rasterised again, the picture would replace the entry.
+  // Rasterised again, the picture would replace the entry with a new file. Read, the entry is renewed.
   const auto written = fs::file_time_type::clock::now() - std::chrono::hours(1);
   fs::last_write_time(OnlyEntry(), written);
+  const ino_t entry = InodeOf(OnlyEntry());
   sprite->DropRastersDrawnBefore(engine->FrameCount() + 1);
   EXPECT_EQ(shoot(), first);
-  EXPECT_EQ(fs::last_write_time(OnlyEntry()), written);
+  EXPECT_EQ(InodeOf(OnlyEntry()), entry);
+  EXPECT_GT(fs::last_write_time(OnlyEntry()), written + std::chrono::minutes(59));
 }
 
 TEST_F(RasterCacheTest, AChangedPictureOrScaleNeverMatchesAnOldEntry) {
@@ -140,6 +153,9 @@ TEST_F(RasterCacheTest, ADamagedEntryIsDrawnAgainAndReplaced) {
       {"longer", [](std::string& entry) { entry += '\0'; }},
       {"another version", [](std::string& entry) { ++entry[4]; }},
       {"another size", [](std::string& entry) { ++entry[28]; }},
+      // The header is hashed with the pixels: 10 × 20 holds as many as 20 × 10.
+      {"width and height swapped", [](std::string& entry) { std::swap_ranges(&entry[28], &entry[32], &entry[32]); }},
+      {"claims 8192 × 8192", [](std::string& entry) { entry.replace(28, 8, "\0\x20\0\0\0\x20\0\0", 8); }},
       {"empty", [](std::string& entry) { entry.clear(); }},
   };
   const Bitmap expected = DrawUncached();
@@ -147,13 +163,55 @@ TEST_F(RasterCacheTest, ADamagedEntryIsDrawnAgainAndReplaced) {
     SCOPED_TRACE(what);
     Draw();
     const fs::path entry = OnlyEntry();
-    std::string content = Files::Read(entry).value();
+    std::string content = Files::Read(entry, kReadBackBytes).value();
     const std::string sound = content;
     damage(content);
     Files::Write(entry, content);
     EXPECT_FALSE(Fill(1, {expected.width, expected.height}));
+    const Bitmap drawn = Draw();
+    EXPECT_EQ((PixelSize{drawn.width, drawn.height}), (PixelSize{expected.width, expected.height}));
+    EXPECT_EQ(drawn.pixels, expected.pixels);
+    EXPECT_EQ(Files::Read(OnlyEntry(), kReadBackBytes).value(), sound);
+  }
+}
+
+TEST_F(RasterCacheTest, AHeaderIsCheckedAgainstTheFileBeforeAnyRoomIsMadeForIt) {
+  // The same picture as 8192 × 8192 pixels would take 256 MiB. The header claims that, with all else sound.
+  Draw();
+  std::string content = Files::Read(OnlyEntry(), kReadBackBytes).value();
+  content.replace(28, 8, "\0\x20\0\0\0\x20\0\0", 8);
+  Files::Write(OnlyEntry(), content);
+  const RasterCache cache(CacheFolder());
+  const RasterCache::Key key = RasterCache::KeyOf(Square("#ff0000"), 1);
+  const RasterCache::Key missing{1, 2, 3};
+  const int forMissing = CountAllocations([&] { EXPECT_FALSE(cache.Find(missing, {8192, 8192})); });
+  EXPECT_LE(CountAllocations([&] { EXPECT_FALSE(cache.Find(key, {8192, 8192})); }), forMissing);
+}
+
+TEST_F(RasterCacheTest, WhatStandsInAnEntrysPlaceIsNeitherWaitedForNorWrittenThrough) {
+  const std::string users = folder_.Path() + "/users";
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  } kPlaces[] = {
+      {"a pipe", [](const fs::path& entry) { mkfifo(entry.c_str(), 0600); }},
+      {"a link to /dev/zero", [](const fs::path& entry) { fs::create_symlink("/dev/zero", entry); }},
+      {"a link to the user's file", [&](const fs::path& entry) { fs::create_symlink(users, entry); }},
+  };
+  const Bitmap expected = DrawUncached();
+  for (const auto& [what, make] : kPlaces) {
+    SCOPED_TRACE(what);
+    Files::Write(users, "the user's own");
+    Draw();
+    const fs::path entry = OnlyEntry();
+    const std::string sound = Files::Read(entry, kReadBackBytes).value();
+    fs::remove(entry);
+    make(entry);
+    EXPECT_FALSE(Fill(1, {expected.width, expected.height}));
     EXPECT_EQ(Draw().pixels, expected.pixels);
-    EXPECT_EQ(Files::Read(OnlyEntry()).value(), sound);
+    EXPECT_EQ(fs::symlink_status(entry).type(), fs::file_type::regular);
+    EXPECT_EQ(Files::Read(entry, kReadBackBytes), sound);
+    EXPECT_EQ(Files::Read(users, kReadBackBytes), "the user's own");
   }
 }
 
@@ -169,27 +227,64 @@ TEST_F(RasterCacheTest, AFolderThatCannotBeWrittenOnlyCostsTime) {
   EXPECT_EQ(Draw().pixels, DrawUncached().pixels);
 }
 
-TEST_F(RasterCacheTest, AFullFolderLetsGoOfItsOldestEntries) {
+TEST_F(RasterCacheTest, AFullFolderLetsGoOfTheEntriesReadLeastRecently) {
   // An entry of 20 × 10 pixels takes up 848 bytes.
   constexpr std::uint64_t kEntry = 40 + 20 * 10 * 4 + 8;
-  const RasterCache::Key other{1, 2, 3};
-  RasterCache(CacheFolder(), 3 * kEntry).Store(other, DrawUncached());
-  fs::last_write_time(OnlyEntry(), fs::file_time_type::clock::now() - std::chrono::hours(1));
-
+  const auto hoursAgo = [](int hours) { return fs::file_time_type::clock::now() - std::chrono::hours(hours); };
   cached_.UseRasterCache(std::make_shared<RasterCache>(CacheFolder(), 3 * kEntry));
-  for (const char* fill : {"#010000", "#020000", "#030000"}) {
-    Files::Write(Picture(), Square(fill));
+  const char* const kFills[] = {"#010000", "#020000", "#030000", "#040000"};
+  for (int i = 0; i < 3; ++i) {
+    Files::Write(Picture(), Square(kFills[i]));
     Draw();
-    EXPECT_LE(Used(CacheFolder()), 3 * kEntry);
+    // The one just written is the newest.
+    const std::vector<fs::path> entries = Entries(CacheFolder());
+    fs::last_write_time(
+        *std::ranges::max_element(entries, {}, [](const fs::path& entry) { return fs::last_write_time(entry); }),
+        hoursAgo(5 - i));
   }
-  EXPECT_EQ(Entries(CacheFolder()).size(), 3);
-  EXPECT_FALSE(RasterCache(CacheFolder()).Find(other));
-  EXPECT_TRUE(RasterCache(CacheFolder()).Find(RasterCache::KeyOf(Square("#030000"), 1)));
+  // Written first but read since, the first is kept; the second goes.
+  const RasterCache reader(CacheFolder());
+  const auto keyOf = [](const char* fill) { return RasterCache::KeyOf(Square(fill), 1); };
+  ASSERT_TRUE(reader.Find(keyOf(kFills[0]), {20, 10}));
+  Files::Write(Picture(), Square(kFills[3]));
+  Draw();
+  EXPECT_LE(Used(CacheFolder()), 3 * kEntry);
+  EXPECT_TRUE(reader.Find(keyOf(kFills[0]), {20, 10}));
+  EXPECT_FALSE(reader.Find(keyOf(kFills[1]), {20, 10}));
+  EXPECT_TRUE(reader.Find(keyOf(kFills[2]), {20, 10}));
+  EXPECT_TRUE(reader.Find(keyOf(kFills[3]), {20, 10}));
 
   // A picture larger than the whole bound is not kept, and costs no entry.
   cached_.UseRasterCache(std::make_shared<RasterCache>(CacheFolder(), kEntry));
   EXPECT_EQ(Draw(3).pixels, DrawUncached(3).pixels);
   EXPECT_EQ(Entries(CacheFolder()).size(), 3);
+}
+
+TEST_F(RasterCacheTest, TheBoundCountsEveryFileAndWhatAKilledRunLeftIsRemoved) {
+  constexpr std::uint64_t kEntry = 40 + 20 * 10 * 4 + 8;
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string left = CacheFolder() + "/0123456789abcdef.raster";
+  const std::string ours = left + "." + std::to_string(getpid());
+  const std::string kLeftBehind[] = {left + "." + std::to_string(ended) + ".0", ours + ".7",
+                                     CacheFolder() + "/glyphs.kept." + std::to_string(ended) + ".0"};
+  const std::string kKept[] = {CacheFolder() + "/notes", ours + ".8"};
+  for (const std::string& file : kLeftBehind) Files::Write(file, std::string(kEntry, 'x'));
+  for (const std::string& file : kKept) Files::Write(file, std::string(kEntry, 'x'));
+  // Ours, but begun long before any write could take.
+  fs::last_write_time(ours + ".7", fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+  cached_.UseRasterCache(std::make_shared<RasterCache>(CacheFolder(), 3 * kEntry));
+  Draw();
+  for (const std::string& file : kLeftBehind) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const std::string& file : kKept) EXPECT_TRUE(fs::exists(file)) << file;
+  EXPECT_EQ(Entries(CacheFolder()).size(), 3);
+  // The folder is full with what is not the cache's to remove.
+  Files::Write(Picture(), Square("#0000ff"));
+  EXPECT_EQ(Draw().pixels, DrawUncached().pixels);
+  EXPECT_EQ(Entries(CacheFolder()).size(), 3);
+  EXPECT_LE(Used(CacheFolder()), 3 * kEntry);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "desktop/net/CurlHttpClient.h"
 #include "desktop/support/LoopbackServer.h"
 #include "engine/core/Files.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -37,13 +38,13 @@ TEST(Video, PlaysAFileOnTheCallersTime) {
   EXPECT_EQ(Watch(*stream), "rrrrrrrbbbbbbbbb");
   EXPECT_EQ(stream->GetState(), State::Ended);
 
-  const std::vector<std::int16_t> sound = Movie::Open(*Files::Read(VideoFile()), true)->SoundUntil(2);
+  const std::vector<std::int16_t> sound = Movie::Open(*Files::Read(VideoFile(), kReadBackBytes), true)->SoundUntil(2);
   EXPECT_NEAR(sound.size() / 2.0 / Movie::kSampleRate, 2, 0.2);
   EXPECT_GT(std::ranges::max(sound), 1000);
 }
 
 TEST(Video, PlaysAUrlAndReportsWhatCannotBePlayed) {
-  const std::string video = *Files::Read(VideoFile());
+  const std::string video = *Files::Read(VideoFile(), kReadBackBytes);
   const OrderedMap<std::string, std::string> files{{"/whole", video},
                                                    {"/half", video.substr(0, video.size() / 2)},
                                                    {"/text", "no video"},

@@ -8,6 +8,7 @@
 #include "desktop/support/LoopbackServer.h"
 #include "engine/core/Files.h"
 #include "engine/text/Strings.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 
@@ -43,11 +44,11 @@ int ChildProcess::Wait() {
 }
 
 std::string ChildProcess::Output() const {
-  return Files::Read(folder_.Path() + "/out").value_or("");
+  return Files::Read(folder_.Path() + "/out", kReadBackBytes).value_or("");
 }
 
 std::string ChildProcess::Errors() const {
-  return Files::Read(folder_.Path() + "/err").value_or("");
+  return Files::Read(folder_.Path() + "/err", kReadBackBytes).value_or("");
 }
 
 VirtualDisplay::VirtualDisplay()
@@ -67,7 +68,7 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 std::string VirtualDisplay::LastMessageBox() const {
-  return Files::Read(folder_.Path() + "/box").value_or("");
+  return Files::Read(folder_.Path() + "/box", kReadBackBytes).value_or("");
 }
 
 }  // namespace fm

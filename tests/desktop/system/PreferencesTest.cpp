@@ -70,7 +70,7 @@ TEST(SqlitePreferences, SetsEveryDamagedDatabaseAsideUnchanged) {
   TempFolder folder;
   const std::string file = folder.Path() + "/prefs.db";
   Store(folder.Path(), 'a');
-  const std::string whole = *Files::Read(file);
+  const std::string whole = *Files::Read(file, kReadBackBytes);
   const std::string damaged[] = {"not a database at all", whole.substr(0, whole.size() / 2),
                                  std::string(whole).replace(4096, 4096, 4096, 'x'), "", "x"};
   for (const std::string& content : damaged) {
@@ -79,7 +79,8 @@ TEST(SqlitePreferences, SetsEveryDamagedDatabaseAsideUnchanged) {
     Store(folder.Path(), 'b');
     EXPECT_EQ(LetterIn(folder.Path()), 'b');
   }
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(Files::Read(file + ".damaged-" + std::to_string(i + 1)) == damaged[i]);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_TRUE(Files::Read(file + ".damaged-" + std::to_string(i + 1), kReadBackBytes) == damaged[i]);
 }
 
 TEST(SqlitePreferences, ADatabaseThatCannotBeWrittenIsRebuiltWithWhatItHeld) {
@@ -107,7 +108,7 @@ TEST(SqlitePreferences, ADatabaseThatCannotBeWrittenIsRebuiltWithWhatItHeld) {
     sqlite3_open(file.c_str(), &database);
     ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << layout;
     sqlite3_close(database);
-    std::string original = *Files::Read(file);
+    std::string original = *Files::Read(file, kReadBackBytes);
     if (std::string_view(layout).starts_with("a header")) Files::Write(file, original.replace(18, 1, 1, '\3'));
     {
       SqlitePreferences prefs(folder.Path());
@@ -120,7 +121,7 @@ TEST(SqlitePreferences, ADatabaseThatCannotBeWrittenIsRebuiltWithWhatItHeld) {
     EXPECT_EQ(prefs.SetAsideFile(), "");
     EXPECT_EQ(prefs.Get(key), "park") << layout;
     EXPECT_EQ(prefs.Get("later"), "progress") << layout;
-    EXPECT_TRUE(Files::Read(file + ".damaged-1") == original) << layout;
+    EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == original) << layout;
   }
 }
 
@@ -149,7 +150,7 @@ TEST(SqlitePreferences, SurvivesBeingKilledInMidFlush) {
   for (rlim_t limit = 1000; limit < 500000; limit += 33000) {
     TempFolder folder;
     Store(folder.Path(), 'a');
-    const std::string before = *Files::Read(folder.Path() + "/prefs.db");
+    const std::string before = *Files::Read(folder.Path() + "/prefs.db", kReadBackBytes);
     const pid_t child = fork();
     if (child == 0) {
       signal(SIGXFSZ, [](int) { raise(SIGKILL); });
@@ -161,7 +162,7 @@ TEST(SqlitePreferences, SurvivesBeingKilledInMidFlush) {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    tornDatabases += WIFSIGNALED(status) && Files::Read(folder.Path() + "/prefs.db") != before;
+    tornDatabases += WIFSIGNALED(status) && Files::Read(folder.Path() + "/prefs.db", kReadBackBytes) != before;
     EXPECT_EQ(LetterIn(folder.Path()), WIFSIGNALED(status) ? 'a' : 'b') << limit;
   }
   EXPECT_GT(tornDatabases, 0);

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 class MainLoopTest : public testing::Test {
  protected:
   MainLoopTest() {
-    const std::string xml = *Files::Read(Files::PackagedAssets() + "/../tests/support/widgets.xml");
+    const std::string xml = *Files::Read(Files::PackagedAssets() + "/../tests/support/widgets.xml", kReadBackBytes);
     screen = Template::Parse(xml, "widgets.xml", engine.GetResources())->Instantiate(nullptr);
     for (const std::string name : {"okButton", "lastButton"}) {
       screen->Find(name)->GetComponent<Button>()->onClick.AddListener([this, name] { events.push_back(name); });

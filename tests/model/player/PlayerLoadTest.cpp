@@ -2,13 +2,14 @@
 #include "engine/text/Strings.h"
 #include "model/support/WorldTest.h"
 #include "model/text/TextUtility.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
 
 // A late game in the fake tables' park. Its members and their order are the stored layout.
 std::string LateGame() {
-  return Json::Parse(Files::Read(FM_TESTS_DIR "/model/player/late_game_save.json").value())->ToText();
+  return Json::Parse(Files::Read(FM_TESTS_DIR "/model/player/late_game_save.json", kReadBackBytes).value())->ToText();
 }
 
 // The save with the first `from` replaced.

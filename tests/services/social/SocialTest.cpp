@@ -10,6 +10,7 @@
 #include "services/social/FacebookManager.h"
 #include "services/social/ShareHandler.h"
 #include "services/support/ScriptedGame.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(SocialTest, ThePictureStaysInTheDataFolderWhateverTheId) {
   for (const auto& [id, file] : TextMap{{"1234", "1234_.jpg"}, {"../a/b", "___a_b_.jpg"}}) {
     LogIn(id);
     network.Answer(id + "/picture?width=125&height=125", {.rawText = "picture", .picture = "JPEG"});
-    EXPECT_EQ(Files::Read(game.dataFolder.Path() + "/" + file), "JPEG");
+    EXPECT_EQ(Files::Read(game.dataFolder.Path() + "/" + file, kReadBackBytes), "JPEG");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "sandbox/SandboxDialog.h"
 #include "services/analytics/TrackingHandler.h"
 #include "services/support/ScriptedGame.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -26,7 +27,7 @@ class StoreTest : public testing::Test {
     game.Tap(SandboxDialog::Current()->confirmButton->GetNode());
   }
   std::string LedgerFile() { return game.dataFolder.Path() + "/sandbox/store.json"; }
-  std::string Ledger() { return Files::Read(LedgerFile()).value_or("{}"); }
+  std::string Ledger() { return Files::Read(LedgerFile(), kReadBackBytes).value_or("{}"); }
   std::size_t Unconfirmed() { return (*Json::Parse(Ledger()))["unconfirmed"].Items().size(); }
   std::int64_t Gained() { return game.Player().currentCrystal - startingCrystals; }
   void ChangeCatalogue(const std::function<void(std::vector<IAPConfig>&)>& change) {
