@@ -137,7 +137,7 @@ TEST(Program, AStartThatCannotGoOnSaysWhyInAMessageBoxToo) {
 
 // Whether that process is still there, and not only waiting to be reaped.
 bool IsRunning(const std::string& id) {
-  const std::string stat = Files::Read("/proc/" + id + "/stat").value_or("");
+  const std::string stat = Files::Read("/proc/" + id + "/stat", kReadBackBytes).value_or("");
   const std::size_t name = stat.rfind(')');
   return name != stat.npos && stat.substr(name, 3) != ") Z";
 }
@@ -160,7 +160,7 @@ TEST(Program, AMessageBoxThatIsUpEndsWithTheGame) {
     return ChildProcess({"xdotool", "search", wait, "--name", "Fallowmere cannot go on"}).Wait() == 0;
   };
   ASSERT_TRUE(PollUntil([&] { return Files::Exists(shown) || windows("--all"); })) << game.Errors();
-  const std::string dialogId(Strings::Trim(Files::Read(shown).value_or("")));
+  const std::string dialogId(Strings::Trim(Files::Read(shown, kReadBackBytes).value_or("")));
 
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 128 + SIGTERM);
