@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -341,6 +342,24 @@ TEST(SqlitePreferences, KeepsWhatWasThereWhenAJournalLeavesADamagedFile) {
   }
   EXPECT_TRUE(Files::Read(file + ".damaged-1") == park);
   EXPECT_TRUE(Files::Read(file + ".damaged-1-journal") == journal);
+}
+
+// Reading a pipe would wait for a writer that never comes.
+TEST(SqlitePreferences, APipeInThePlaceOfTheDatabaseOrItsJournalIsSetAsideUnread) {
+  for (const char* pipe : {"prefs.db", "prefs.db-journal"}) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    Store(folder.Path(), 'a');
+    if (pipe == std::string_view("prefs.db")) std::remove(file.c_str());
+    ASSERT_EQ(mkfifo((folder.Path() + "/" + pipe).c_str(), 0600), 0);
+    {
+      const SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1" + std::string(pipe).substr(8)) << pipe;
+      EXPECT_EQ(prefs.HasKey("0"), pipe != std::string_view("prefs.db")) << pipe;
+    }
+    Store(folder.Path(), 'b');
+    EXPECT_EQ(LetterIn(folder.Path()), 'b') << pipe;
+  }
 }
 
 }  // namespace
