@@ -214,7 +214,7 @@ void Killer::Audit() {
                    rebuilds ? LogLevel::Exception : LogLevel::Error);
   if (const auto* prefs = dynamic_cast<const SqlitePreferences*>(&Engine::Get().Prefs()); setsAside && prefs) {
     if (prefs->SetAsideFile().empty()) findings.Fault("a save set aside in an interrupted rebuild goes unmentioned");
-    findings.Count("starts that finished an interrupted rebuild");
+    findings.Count("audits of a save that a killed rebuild left");
   }
   game->Ready();
   game->Wait(2 * kGrantSeconds);
