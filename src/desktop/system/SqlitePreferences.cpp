@@ -39,6 +39,12 @@ bool HoldsBytes(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
 }
 
+// In bytes, following links; 0 for what is missing.
+std::int64_t SizeOf(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? status.st_size : 0;
+}
+
 bool IsRegular(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
@@ -56,6 +62,7 @@ std::uint32_t ReadNumber(int descriptor, off_t offset) {
 // page and a checksum. The answer is 0 for a file or journal without a number, which tells nothing.
 constexpr off_t kStampOffset = 60;
 constexpr int kRecordsLookedAt = 64;
+constexpr std::int64_t kJournalSlack = 1 << 20;
 
 std::uint32_t StampOf(const std::string& database) {
   const int descriptor = open(database.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -267,8 +274,11 @@ void SqlitePreferences::SetAsideStrayJournals() {
     const std::string journal = file_ + suffix;
     if (!IsPresent(journal)) continue;
     if (hasDatabase && IsRegular(journal)) {
+      // One of ours holds at most each page of its database once, with a few bytes more, so a far larger one is
+      // not copied before it is played back.
+      const bool fits = SizeOf(journal) <= 2 * SizeOf(file_) + kJournalSlack;
       const std::uint32_t stamp = JournalStampOf(journal);
-      if (stamp == 0 || stamp == StampOf(file_)) continue;
+      if (fits && (stamp == 0 || stamp == StampOf(file_))) continue;
     }
     if (IsRegular(journal) && !HoldsBytes(journal)) {
       std::remove(journal.c_str());

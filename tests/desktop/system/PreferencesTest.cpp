@@ -344,6 +344,21 @@ TEST(SqlitePreferences, KeepsWhatWasThereWhenAJournalLeavesADamagedFile) {
   EXPECT_TRUE(Files::Read(file + ".damaged-1-journal") == journal);
 }
 
+// A journal far larger than its database is none of ours, and copying it aside could fill the disk.
+TEST(SqlitePreferences, AHugeJournalIsSetAsideUnread) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  Store(folder.Path(), 'a');
+  Files::Write(file + "-journal", "x");
+  ASSERT_EQ(truncate((file + "-journal").c_str(), std::int64_t{1} << 30), 0);
+  {
+    const SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1-journal");
+    EXPECT_EQ(LetterOf(prefs), 'a');
+  }
+  EXPECT_FALSE(Files::Exists(file + ".unrecovered-journal"));
+}
+
 // Reading a pipe would wait for a writer that never comes.
 TEST(SqlitePreferences, APipeInThePlaceOfTheDatabaseOrItsJournalIsSetAsideUnread) {
   for (const char* pipe : {"prefs.db", "prefs.db-journal"}) {
