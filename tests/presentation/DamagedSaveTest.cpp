@@ -47,6 +47,29 @@ TEST_F(DamagedSaveTest, AParkInAFileThatCannotBeWrittenGoesOnInANewOne) {
   EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 9);
 }
 
+// A journal that someone moved in beside the save: its copy of the first page bears another file's number.
+TEST_F(DamagedSaveTest, AJournalOfAnotherSaveIsSetAsideAndTheParkGoesOn) {
+  Start();
+  OpenZones(3, 7);
+  game->Quit();
+  std::string journal(512 + 4 + 4096 + 4, '\0');
+  journal.replace(0, 8, "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7");
+  journal[22] = 2;       // a sector of 512 bytes
+  journal[26] = 0x10;    // a page of 4096
+  journal[512 + 3] = 1;  // the first page, whose header holds the number at byte 60
+  journal[512 + 4 + 63] = 7;
+  Files::Write(dataFolder.Path() + "/prefs.db-journal", journal);
+
+  Start();
+  errors.clear();
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with("A file beside your saved park belonged to no save"));
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").ends_with(".damaged-1-journal"));
+  Shot("foreign_journal");
+  game->Tap("Sandbox Dialog/confirmButton");
+  EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 7);
+  EXPECT_TRUE(Files::Read(dataFolder.Path() + "/prefs.db.damaged-1-journal") == journal);
+}
+
 TEST_F(DamagedSaveTest, ADamagedConsentIsAskedForAgainBeforeAnyServiceStarts) {
   Start();
   KEP::Save()->SetString("GDPRKey", R"({"firstTimePlaying":false,"analyticsEnabled":fal)");

@@ -13,6 +13,8 @@
 #include "control/CommandController.h"
 #include "control/Main.h"
 #include "control/commands/CommandPackage.h"
+#include "desktop/system/SqlitePreferences.h"
+#include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Numeric.h"
 #include "engine/text/Format.h"
@@ -29,10 +31,19 @@ constexpr std::uint64_t kMostLedgerBytes = 16 << 20;
 
 using WallClock = std::chrono::steady_clock;
 
-NAMED_ENUM(Phase, Starting, Saving, Resuming, Buying);
+// Rebuilding is the first moment of a start on a save that refuses writes, and Spoiling the making of such a save.
+NAMED_ENUM(Phase, Starting, Saving, Resuming, Buying, Rebuilding, Spoiling);
+using RebuildStep = SqlitePreferences::RebuildStep;
 
-constexpr Phase kTargets[] = {Phase::Starting, Phase::Saving, Phase::Saving, Phase::Resuming,
-                              Phase::Buying,   Phase::Buying, Phase::Buying, Phase::Buying};
+constexpr Phase kTargets[] = {Phase::Starting, Phase::Saving, Phase::Saving, Phase::Resuming,  Phase::Buying,
+                              Phase::Buying,   Phase::Buying, Phase::Buying, Phase::Rebuilding};
+struct Ending {
+  RebuildStep step;
+  const char* name;
+};
+constexpr Ending kRebuildEndings[] = {{RebuildStep::kCopyWritten, "once its new file was durable"},
+                                      {RebuildStep::kOldSetAside, "once its old file was set aside"},
+                                      {RebuildStep::kCopyInPlace, "once its new file was in place"}};
 constexpr auto kPack = static_cast<IAPType>(0);
 // Longer than the store's tick, which grants what has been paid for.
 constexpr double kGrantSeconds = 1.1;
@@ -40,9 +51,14 @@ constexpr double kSecondsBetweenVictims = 1000;
 
 // What the victim has done so far, in memory that outlives it.
 struct Testimony {
+  // For a new victim, whose last phase was cut short.
+  void Begin(Phase first) {
+    entered = WallClock::now();
+    phase = first;
+  }
   void Enter(Phase next) {
     const WallClock::time_point now = WallClock::now();
-    if (next != Phase::Starting) lengths[static_cast<std::size_t>(phase.load())] = now - entered;
+    lengths[static_cast<std::size_t>(phase.load())] = now - entered;
     entered = now;
     phase = next;
   }
@@ -50,7 +66,7 @@ struct Testimony {
 
   std::atomic<Phase> phase = Phase::Starting;
   WallClock::time_point entered;
-  std::array<std::atomic<WallClock::duration>, 4> lengths{};
+  std::array<std::atomic<WallClock::duration>, 6> lengths{};
   // The first zone's level in the last save that has returned.
   std::atomic<double> savedLevel = 0;
 };
@@ -89,6 +105,35 @@ IAPHandler& Store(const WatchedGame& game) {
   }
 }
 
+// The header's write version set past any that SQLite knows allows reading only.
+void MakeUnwritable(const std::string& dataDir) {
+  const std::string file = dataDir + "/prefs.db";
+  std::string bytes = Files::Read(file).value_or("");
+  if (bytes.size() > 18) Files::Write(file, bytes.replace(18, 1, 1, '\3'));
+}
+
+bool IsUnwritable(const std::string& dataDir) {
+  const std::string bytes = Files::Read(dataDir + "/prefs.db").value_or("");
+  return bytes.size() > 18 && bytes[18] == '\3';
+}
+
+// Where a victim that is to end itself in a rebuild does so; the copy of the process keeps it.
+std::optional<RebuildStep> endAfter;
+
+void EndAtChosenStep(RebuildStep step) {
+  if (step == endAfter) raise(SIGKILL);
+}
+
+// What a start does first, on a save that refuses writes, again and again.
+[[noreturn]] void RebuildForEver(const std::string& dataDir, Testimony& testimony) {
+  for (;;) {
+    MakeUnwritable(dataDir);
+    testimony.Enter(Phase::Rebuilding);
+    const SqlitePreferences prefs(dataDir, endAfter ? EndAtChosenStep : nullptr);
+    testimony.Enter(Phase::Spoiling);
+  }
+}
+
 class Killer {
  public:
   Killer(std::string dataDir, int seed) : dataDir_(std::move(dataDir)), random_(seed) {}
@@ -100,7 +145,7 @@ class Killer {
 
  private:
   // False when the victim has died by itself.
-  bool AwaitMoment(int victim);
+  bool AwaitMoment(int victim, Phase target);
   Json Ledger(const std::string& dataDir) const;
 
   std::string dataDir_;
@@ -110,13 +155,29 @@ class Killer {
 };
 
 void Killer::KillOne() {
-  testimony_->Enter(Phase::Starting);
+  Phase target = kTargets[random_.Int(0, std::size(kTargets))];
+  // A park that has never been saved has nothing to rebuild.
+  if (target == Phase::Rebuilding && !Files::Exists(dataDir_ + "/prefs.db")) target = Phase::Starting;
+  const bool rebuilds = target == Phase::Rebuilding;
+  // Half the rebuilds end themselves after one of their steps, the others are killed at a random moment.
+  const Ending* ending = nullptr;
+  if (rebuilds && random_.Int(0, 2) == 0) ending = &kRebuildEndings[random_.Int(0, std::size(kRebuildEndings))];
+  endAfter = ending ? std::optional(ending->step) : std::nullopt;
   time_ += kSecondsBetweenVictims;
   const GameOptions options{.dataDir = dataDir_, .seed = random_.Next()};
-  const int victim = StartProcess([&] { SaveAndBuyForEver(options, time_, *testimony_); });
+  testimony_->Begin(rebuilds ? Phase::Spoiling : Phase::Starting);
+  const int victim = StartProcess([&] {
+    if (rebuilds) RebuildForEver(dataDir_, *testimony_);
+    SaveAndBuyForEver(options, time_, *testimony_);
+  });
 
-  if (!AwaitMoment(victim)) return findings.Fault("a victim died before it was killed");
-  kill(victim, SIGKILL);
+  if (ending) {
+    findings.Count(Format("rebuilds ended {0}", ending->name));
+  } else if (!AwaitMoment(victim, target)) {
+    return findings.Fault("a victim died before it was killed");
+  } else {
+    kill(victim, SIGKILL);
+  }
   int status = 0;
   waitpid(victim, &status, 0);
   if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) findings.Fault("a victim died before it was killed");
@@ -128,8 +189,7 @@ void Killer::KillOne() {
 }
 
 // The delay is drawn over the length that the chosen phase last had, so that all of it is hit on any machine.
-bool Killer::AwaitMoment(int victim) {
-  const Phase target = kTargets[random_.Int(0, std::size(kTargets))];
+bool Killer::AwaitMoment(int victim, Phase target) {
   while (testimony_->phase != target || testimony_->LengthOf(target) == WallClock::duration::zero()) {
     if (waitpid(victim, nullptr, WNOHANG) != 0) return false;
     // A start that has been missed, or never timed, does not come again.
@@ -149,7 +209,16 @@ void Killer::Audit() {
   const std::string copy = dataDir_ + "-audit";
   std::filesystem::remove_all(copy);
   std::filesystem::copy(dataDir_, copy, std::filesystem::copy_options::recursive);
-  WatchedGame game({.dataDir = copy, .seed = 1}, findings, time_ + kSecondsBetweenVictims / 2);
+  // A save left unwritable, or with its old file set aside and the new one not yet in place, is rebuilt at this start,
+  // which logs it. One made unwritable while a flush of its own was cut short is written again by the journal.
+  const bool rebuilds = IsUnwritable(copy) || Files::Exists(copy + "/prefs.db.rebuilt");
+  const bool setsAside = rebuilds && !Files::Exists(copy + "/prefs.db-journal");
+  WatchedGame game({.dataDir = copy, .seed = 1}, findings, time_ + kSecondsBetweenVictims / 2,
+                   rebuilds ? LogLevel::Exception : LogLevel::Error);
+  if (const auto* prefs = dynamic_cast<const SqlitePreferences*>(&Engine::Get().Prefs()); setsAside && prefs) {
+    if (prefs->SetAsideFile().empty()) findings.Fault("a save set aside in an interrupted rebuild goes unmentioned");
+    findings.Count("audits of a save that a killed rebuild left");
+  }
   game->Ready();
   game->Wait(2 * kGrantSeconds);
 

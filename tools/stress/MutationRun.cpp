@@ -1,16 +1,20 @@
 #include "stress/MutationRun.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "control/CommandController.h"
 #include "control/Main.h"
 #include "control/assets/ConfigManager.h"
 #include "control/commands/CommandSaveLoad.h"
+#include "desktop/system/SqlScript.h"
 #include "desktop/system/SqlitePreferences.h"
+#include "drive/Aim.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/text/Format.h"
 #include "framework/KEP.h"
+#include "framework/consent/GDPRManager.h"
 #include "model/Parameter.h"
 #include "services/analytics/SwrveManager.h"
 #include "services/hub/GameSupport.h"
@@ -35,7 +39,24 @@ constexpr InputKind kKindsInTurn[] = {InputKind::Save,    InputKind::Configurati
                                       InputKind::Answers, InputKind::Configuration, InputKind::Save,
                                       InputKind::Pushes,  InputKind::Configuration, InputKind::Messages};
 constexpr Stage kSavedStages[] = {Stage::Early, Stage::Late, Stage::Finished};
-constexpr const char* kOtherKeys[] = {Parameter::USERDATA_KEY, Parameter::TRACKINGDATA_KEY, Parameter::GAMECONFIG_KEY};
+constexpr const char* kOtherKeys[] = {Parameter::USERDATA_KEY, Parameter::TRACKINGDATA_KEY, Parameter::GAMECONFIG_KEY,
+                                      GDPRManager::gdprKey};
+
+// Databases that read but refuse writes, so that a start has to rebuild them. Without SQL, the header's write version
+// is set past any that SQLite knows.
+struct Refusal {
+  const char* name;
+  const char* sql;
+};
+constexpr Refusal kRefusals[] = {
+    {"a header that allows reading only", nullptr},
+    {"a trigger that refuses the player's record",
+     "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'playerData' BEGIN SELECT RAISE(ABORT, 'no'); END"},
+    {"a trigger that refuses the consent",
+     "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'GDPRKey' BEGIN SELECT RAISE(ABORT, 'no'); END"},
+    {"a view in place of the table",
+     "ALTER TABLE prefs RENAME TO saved; CREATE VIEW prefs(key, value) AS SELECT key, value FROM saved"},
+};
 constexpr int kStatuses[] = {0, 202, 204, 301, 404, 500};
 
 constexpr const char* kBackendStore = R"({"promoCodes": ["WELCOME"],
@@ -65,6 +86,7 @@ constexpr Message kMessages[] = {
     {"OnNothing", ""},
 };
 
+constexpr const char* kAcceptConsent = "PanelIntroduction/acceptButtons";
 constexpr int kRounds = 5;
 constexpr int kErrands = 3;
 constexpr int kActionsAfterAnErrand = 4;
@@ -75,6 +97,8 @@ class Trial {
       : dataDir_(dataDir), seed_(seed), kind_(kind), mutator_(seed) {}
 
   void DamageSave();
+  void EmptyAFile();
+  void RefuseWrites();
   void DamageConfiguration(const std::string& configuration);
   Findings Play();
 
@@ -96,6 +120,8 @@ class Trial {
   // What the backend sends as its configuration, unless empty.
   std::string configuration_;
   bool answersAreDamaged_ = false;
+  // How the save refuses writes, if it does.
+  const Refusal* refusal_ = nullptr;
 };
 
 void Trial::DamageSave() {
@@ -104,10 +130,36 @@ void Trial::DamageSave() {
     Files::Write(file, mutator_.BreakBytes(Files::Read(file, kMostSaveBytes).value()));
     return;
   }
+  if (mutator_.OneIn(12)) return EmptyAFile();
+  if (mutator_.OneIn(11)) return RefuseWrites();
   SqlitePreferences stored(dataDir_);
   const char* key = mutator_.OneIn(10) ? mutator_.AnyOf(kOtherKeys) : CommandSaveLoad::PLAYER_PREF_KEY;
   stored.SetString(key, mutator_.Damage(stored.GetString(key), 8));
   stored.Flush();
+}
+
+// The database, or any file that the stand-ins or the caches keep beside it.
+void Trial::EmptyAFile() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir_)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  const std::string file = mutator_.OneIn(3) ? dataDir_ + "/prefs.db" : mutator_.AnyOf(files);
+  Files::Write(file, "");
+  findings_.Count(file.ends_with("/prefs.db") ? "saves emptied" : "files beside the save emptied");
+}
+
+void Trial::RefuseWrites() {
+  refusal_ = &mutator_.AnyOf(kRefusals);
+  const std::string file = dataDir_ + "/prefs.db";
+  if (!refusal_->sql) {
+    std::string bytes = Files::Read(file).value();
+    Files::Write(file, bytes.replace(18, 1, 1, '\3'));
+  } else if (const auto error = RunSqlScript(file, refusal_->sql)) {
+    throw FatalError(Format("{0} cannot be made: {1}", refusal_->name, *error));
+  }
+  findings_.Count(Format("saves with {0}", refusal_->name));
 }
 
 void Trial::DamageConfiguration(const std::string& configuration) {
@@ -137,9 +189,24 @@ Findings Trial::Play() {
   WatchedGame game(Options(), findings_, WatchedGame::kPlayTime, LogLevel::Exception);
   // Pushes and messages may come while the game is still starting.
   if (kind_ != InputKind::Answers) Provoke(game);
-  game->WaitUntil([&] { return game.GetMain().gameReady; }, 120, "the game does not start");
+  // A consent that cannot be read is asked for again, and the game waits for the answer.
+  const auto askedForConsent = [&] {
+    Node* accept = game->Find(kAcceptConsent);
+    return accept && AimTap(*accept).point;
+  };
+  game->WaitUntil([&] { return game.GetMain().gameReady || askedForConsent(); }, 120, "the game does not start");
+  if (!game.GetMain().gameReady) {
+    findings_.Count("consents asked for again");
+    game->Tap(kAcceptConsent);
+    game->WaitUntil([&] { return game.GetMain().gameReady; }, 120, "the game does not start once consent is given");
+  }
   if (kind_ == InputKind::Save)
     findings_.Count("saves that were played on", game.cc().World().TotalBusinessOwned() > 0);
+  if (const auto* prefs = dynamic_cast<const SqlitePreferences*>(&Engine::Get().Prefs()); refusal_ && prefs) {
+    if (prefs->SetAsideFile().empty() || !prefs->RecordsCarriedOver()) {
+      findings_.Fault(Format("a save with {0} is not rebuilt at start", refusal_->name));
+    }
+  }
   if (kind_ == InputKind::Configuration) {
     findings_.Count("configurations that were played on", !game.cc().World().wc->businessConfigs.empty());
   }
@@ -149,7 +216,8 @@ Findings Trial::Play() {
   for (int round = 0; round < (readAtStart ? 1 : kRounds); ++round) PlayRound(game, readAtStart ? kErrands : 1);
   // Drawing is where a wild size or position would do its harm. Like a second start, it is too slow to do every time.
   if (mutator_.OneIn(5)) Engine::Get().BuildDrawList();
-  if (mutator_.OneIn(3)) game.CheckRestart();
+  // A save that refuses writes loses nothing until the game starts again.
+  if (mutator_.OneIn(3) || refusal_) game.CheckRestart();
   return findings_;
 }
 

@@ -1,9 +1,14 @@
 #include "desktop/system/SqlitePreferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -20,14 +25,116 @@ namespace {
 constexpr int kBusyMilliseconds = 1000;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+constexpr const char* kJournals[] = {"-journal", "-wal"};
+
+// Also a link that leads nowhere, a pipe or a device.
+bool IsPresent(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
+}
+
+// A regular file, or a link to one, with at least one byte.
+bool HoldsBytes(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+}
+
+// In bytes, following links; 0 for what is missing.
+std::int64_t SizeOf(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? status.st_size : 0;
+}
+
+bool IsRegular(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Four bytes in the order that SQLite writes them, from where a file holds them; 0 when it holds none there.
+std::uint32_t ReadNumber(int descriptor, off_t offset) {
+  unsigned char bytes[4] = {};
+  if (pread(descriptor, bytes, sizeof bytes, offset) != sizeof bytes) return 0;
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// Each of our files has a number of its own in the header's user version, at byte 60, and a journal holds the first
+// page of the file that it was written for: its header, then after its first sector records of a page number, the
+// page and a checksum. The answer is 0 for a file or journal without a number, which tells nothing.
+constexpr off_t kStampOffset = 60;
+constexpr int kRecordsLookedAt = 64;
+constexpr std::int64_t kJournalSlack = 1 << 20;
+
+std::uint32_t StampOf(const std::string& database) {
+  const int descriptor = open(database.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return 0;
+  const std::uint32_t stamp = ReadNumber(descriptor, kStampOffset);
+  close(descriptor);
+  return stamp;
+}
+
+std::uint32_t JournalStampOf(const std::string& journal) {
+  const int descriptor = open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return 0;
+  const off_t sector = ReadNumber(descriptor, 20);
+  const off_t page = ReadNumber(descriptor, 24);
+  std::uint32_t stamp = 0;
+  const auto isSize = [](off_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; };
+  if (isSize(sector) && isSize(page)) {
+    for (int record = 0; record < kRecordsLookedAt; ++record) {
+      const off_t start = sector + record * (page + 8);
+      if (ReadNumber(descriptor, start) != 1) continue;
+      stamp = ReadNumber(descriptor, start + 4 + kStampOffset);
+      break;
+    }
+  }
+  close(descriptor);
+  return stamp;
+}
+
+std::int32_t NewStamp() {
+  std::random_device random;
+  return static_cast<std::int32_t>(std::uniform_int_distribution<std::uint32_t>(1, INT32_MAX)(random));
+}
+
+bool Sync(const std::string& path, int flags) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+  if (descriptor < 0) return false;
+  const bool synced = fsync(descriptor) == 0;
+  close(descriptor);
+  return synced;
+}
+
+bool SyncFile(const std::string& path) {
+  return Sync(path, 0);
+}
+
+// Makes the renames and removals in it durable.
+bool SyncFolder(const std::string& folder) {
+  return Sync(folder, O_DIRECTORY);
+}
+
+void RemoveWithJournals(const std::string& file) {
+  for (const char* suffix : kJournals) std::remove((file + suffix).c_str());
+  std::remove(file.c_str());
+}
+
+// Through a draft, so that `to` is always whole.
+bool CopyDurably(const std::string& from, const std::string& to) {
+  const std::string draft = to + ".new";
+  std::error_code error;
+  std::filesystem::copy_file(from, draft, std::filesystem::copy_options::overwrite_existing, error);
+  if (!error && SyncFile(draft) && std::rename(draft.c_str(), to.c_str()) == 0) return true;
+  std::remove(draft.c_str());
+  return false;
+}
 
 }  // namespace
 
 struct SqlitePreferences::DatabaseError {
   // A plain SQLITE_ERROR from our fixed statements means that the table is not ours.
   bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
-  // The file itself refuses our writes, as opposed to a disk that is full or read-only: a table of another layout, or a
-  // header that allows reading only.
+  // The file itself refuses our writes, as opposed to a disk that is full or read-only: a table of another layout, a
+  // trigger, or a header that allows reading only.
   bool RefusesWrites(const std::string& file, const std::string& folder) const {
     if (code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH) return true;
     return code == SQLITE_READONLY && access(file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
@@ -70,6 +177,12 @@ class SqlitePreferences::Database {
     return rows;
   }
 
+  // As a flush stores a record.
+  void Put(std::string_view key, std::string_view value) {
+    Run("DELETE FROM prefs WHERE key = ?", {key});
+    Run("INSERT INTO prefs(key, value) VALUES(?, ?)", {key, value});
+  }
+
   // Ends an open transaction, if there is one, undoing it.
   void RollBack() noexcept { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
@@ -82,14 +195,22 @@ class SqlitePreferences::Database {
   Owned<sqlite3, sqlite3_close> connection_;
 };
 
-SqlitePreferences::SqlitePreferences(const std::string& folder) : folder_(folder), file_(Folder() + "/prefs.db") {
+// The order matters: an interrupted rebuild is finished before journals are judged, and a hot journal is judged
+// before SQLite is let near it.
+SqlitePreferences::SqlitePreferences(const std::string& folder, StepHook afterStep)
+    : folder_(folder), file_(Folder() + "/prefs.db"), afterStep_(afterStep) {
+  FinishRebuild();
+  SetAsideStrayJournals();
+  KeepCopyBeforeRecovery();
   std::optional<DatabaseError> refusal;
   try {
-    if (Files::Exists(file_)) refusal = Load();
+    if (Files::Exists(file_)) {
+      refusal = Load();
+      RemoveWithJournals(file_ + ".unrecovered");
+    }
   } catch (const DatabaseError& error) {
     if (!error.IsDamage()) throw FatalError(Format("{0} cannot be read: {1}", file_, error.reason));
-    SetAside();
-    WriteLog(LogLevel::Error, Format("{0} is damaged ({1}) and was moved to {2}", file_, error.reason, setAsideFile_));
+    SetAsideDamaged(error);
   }
   if (refusal) Rebuild(*refusal);
 }
@@ -131,7 +252,74 @@ bool SqlitePreferences::Flush() {
   return true;
 }
 
+// A rebuild that was ended after it had set the old file aside has left its new one complete, and that takes the
+// old one's place now.
+void SqlitePreferences::FinishRebuild() {
+  const std::string rebuilt = file_ + ".rebuilt";
+  if (IsPresent(file_) || !IsRegular(rebuilt) || IsPresent(rebuilt + "-journal")) return;
+  if (std::rename(rebuilt.c_str(), file_.c_str()) != 0 || !SyncFolder(Folder())) {
+    throw FatalError(rebuilt + " cannot be put in the place of " + file_);
+  }
+  const std::string last = Format("{0}.damaged-{1}", file_, LastSetAsideNumber());
+  if (IsPresent(last)) setAsideFile_ = last;
+  recordsCarriedOver_ = true;
+  WriteLog(LogLevel::Error, Format("{0} was put in place, to finish the rebuild of {1}", rebuilt, file_));
+}
+
+// SQLite would play a journal back into whatever prefs.db it finds, so one without its database, or one written for
+// another file, is never left for it to find. One that is no regular file could make the first read wait for ever.
+void SqlitePreferences::SetAsideStrayJournals() {
+  const bool hasDatabase = IsPresent(file_);
+  for (const char* suffix : kJournals) {
+    const std::string journal = file_ + suffix;
+    if (!IsPresent(journal)) continue;
+    if (hasDatabase && IsRegular(journal)) {
+      // One of ours holds at most each page of its database once, with a few bytes more, so a far larger one is
+      // not copied before it is played back.
+      const bool fits = SizeOf(journal) <= 2 * SizeOf(file_) + kJournalSlack;
+      const std::uint32_t stamp = JournalStampOf(journal);
+      if (fits && (stamp == 0 || stamp == StampOf(file_))) continue;
+    }
+    if (IsRegular(journal) && !HoldsBytes(journal)) {
+      std::remove(journal.c_str());
+      continue;
+    }
+    const std::string name = NextSetAsideName() + suffix;
+    if (std::rename(journal.c_str(), name.c_str()) != 0 || !SyncFolder(Folder())) {
+      throw FatalError(journal + " belongs to no database here, and cannot be moved out of the way");
+    }
+    // A database set aside at the same start matters more to the player.
+    if (setAsideFile_.empty()) setAsideFile_ = name;
+    onlyJournalSetAside_ = setAsideFile_ == name;
+    WriteLog(LogLevel::Error, Format("{0} belongs to no database here, and was moved to {1}", journal, name));
+  }
+}
+
+// A hot journal is played back into the database as soon as SQLite reads it, and one from another save would ruin
+// this one. So the bytes of both are kept until the database has passed its check, and set aside if it fails.
+void SqlitePreferences::KeepCopyBeforeRecovery() {
+  const std::string kept = file_ + ".unrecovered";
+  // Left by a start that was ended before its check: those are the older bytes.
+  if (IsPresent(kept)) return;
+  bool hot = false;
+  for (const char* suffix : kJournals) {
+    std::remove((kept + suffix).c_str());
+    hot = hot || HoldsBytes(file_ + suffix);
+  }
+  if (!hot || !IsRegular(file_)) return;
+  bool copied = true;
+  for (const char* suffix : kJournals) {
+    if (IsPresent(file_ + suffix)) copied = copied && CopyDurably(file_ + suffix, kept + suffix);
+  }
+  // Last, since its presence says that the journals beside it are whole.
+  copied = copied && CopyDurably(file_, kept) && SyncFolder(Folder());
+  if (copied) return;
+  RemoveWithJournals(kept);
+  WriteLog(LogLevel::Error, Format("{0} has a journal to play back, and no copy of the two can be kept", file_));
+}
+
 std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
+  if (!IsRegular(file_)) throw DatabaseError{SQLITE_NOTADB, "it is not a regular file"};
   Database database(file_);
   const std::vector<Database::Row> faults = database.Run("PRAGMA integrity_check(1)");
   if (faults != std::vector<Database::Row>{{"ok"}}) throw DatabaseError{SQLITE_CORRUPT, "it fails its integrity check"};
@@ -143,13 +331,14 @@ std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
     for (Database::Row& row : database.Run("SELECT key, value FROM prefs")) values_[row[0]] = std::move(row[1]);
   }
 
-  // A file that can be read but not written would lose every later save, so a flush's statements are tried at once,
-  // and undone.
+  // A file that can be read but not written would lose every later save, so what a save writes is tried at once, and
+  // undone: every record again, in its place, since a trigger may refuse only one of them, and a record of a text key
+  // that none of them has, which a table of other types may refuse.
   try {
     database.Run("BEGIN IMMEDIATE");
     database.Run(kCreateTable);
-    database.Run("DELETE FROM prefs WHERE key = ?", {""});
-    database.Run("INSERT INTO prefs(key, value) VALUES(?, ?)", {"", ""});
+    database.Put("", "");
+    for (const auto& [key, value] : values_) database.Put(key, value);
   } catch (const DatabaseError& error) {
     database.RollBack();
     if (error.RefusesWrites(file_, Folder())) return error;
@@ -159,34 +348,105 @@ std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
   return std::nullopt;
 }
 
-void SqlitePreferences::Rebuild(const DatabaseError& refusal) {
-  SetAside();
-  recordsCarriedOver_ = true;
-  for (const auto& [key, value] : values_) changedKeys_.insert(key);
-  WriteLog(LogLevel::Error,
-           Format("{0} cannot be written ({1}), so it was moved to {2}, and its records go into a new one", file_,
-                  refusal.reason, setAsideFile_));
-  Flush();
+// When the file was played back from a journal, what it was before is the one worth keeping.
+void SqlitePreferences::SetAsideDamaged(const DatabaseError& damage) {
+  values_.clear();
+  const std::string kept = file_ + ".unrecovered";
+  if (!IsPresent(kept)) {
+    SetAside();
+    WriteLog(LogLevel::Error, Format("{0} is damaged ({1}) and was moved to {2}", file_, damage.reason, setAsideFile_));
+    return;
+  }
+  setAsideFile_ = NextSetAsideName();
+  onlyJournalSetAside_ = false;
+  for (const char* suffix : kJournals) std::rename((kept + suffix).c_str(), (setAsideFile_ + suffix).c_str());
+  if (std::rename(kept.c_str(), setAsideFile_.c_str()) != 0) {
+    throw FatalError(file_ + " is damaged, and its copy cannot be moved out of the way");
+  }
+  RemoveWithJournals(file_);
+  if (!SyncFolder(Folder())) throw FatalError(file_ + " is damaged, and cannot be moved out of the way");
+  WriteLog(LogLevel::Error, Format("{0} is damaged ({1}) once its journal was played back, and was kept as {2} before",
+                                   file_, damage.reason, setAsideFile_));
 }
 
+// The new file is complete and durable before the old one moves, so that an end at any step leaves one of them in
+// place, or the new one ready to take it at the next start.
+void SqlitePreferences::Rebuild(const DatabaseError& refusal) {
+  const std::string rebuilt = file_ + ".rebuilt";
+  try {
+    MakeFile(rebuilt, true);
+  } catch (const DatabaseError& error) {
+    RemoveWithJournals(rebuilt);
+    WriteLog(LogLevel::Error, Format("{0} cannot be written ({1}), and no new one can be made ({2})", file_,
+                                     refusal.reason, error.reason));
+    return;
+  }
+  Step(RebuildStep::kCopyWritten);
+  SetAside();
+  Step(RebuildStep::kOldSetAside);
+  if (std::rename(rebuilt.c_str(), file_.c_str()) != 0 || !SyncFolder(Folder())) {
+    throw FatalError(rebuilt + " cannot be put in the place of " + file_);
+  }
+  Step(RebuildStep::kCopyInPlace);
+  recordsCarriedOver_ = true;
+  WriteLog(LogLevel::Error,
+           Format("{0} cannot be written ({1}), so its records went into a new one, and it was moved to {2}", file_,
+                  refusal.reason, setAsideFile_));
+}
+
+// The highest number in use, so that the last file set aside is always the one with the highest.
+int SqlitePreferences::LastSetAsideNumber() const {
+  const std::string prefix = "prefs.db.damaged-";
+  int last = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
+    const std::string name = entry.path().filename();
+    if (!name.starts_with(prefix)) continue;
+    int number = 0;
+    std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+    last = std::max(last, number);
+  }
+  return last;
+}
+
+std::string SqlitePreferences::NextSetAsideName() const {
+  return Format("{0}.damaged-{1}", file_, LastSetAsideNumber() + 1);
+}
+
+// The journals go first: once the database has passed its check it needs none of them, and a journal left behind
+// would be played back into the file that takes its place.
 void SqlitePreferences::SetAside() {
-  int number = 1;
-  do {
-    setAsideFile_ = Format("{0}.damaged-{1}", file_, number++);
-  } while (Files::Exists(setAsideFile_));
-  if (std::rename(file_.c_str(), setAsideFile_.c_str()) != 0) {
+  setAsideFile_ = NextSetAsideName();
+  onlyJournalSetAside_ = false;
+  for (const char* suffix : kJournals) std::rename((file_ + suffix).c_str(), (setAsideFile_ + suffix).c_str());
+  if (std::rename(file_.c_str(), setAsideFile_.c_str()) != 0 || !SyncFolder(Folder())) {
     throw FatalError(file_ + " is damaged, and cannot be moved out of the way");
   }
-  for (const char* suffix : {"-journal", "-wal"})
-    std::rename((file_ + suffix).c_str(), (setAsideFile_ + suffix).c_str());
+}
+
+// Written whole under its own name and synced, folder and all, so that a rename puts a complete file in place.
+void SqlitePreferences::MakeFile(const std::string& path, bool withRecords) const {
+  RemoveWithJournals(path);
+  {
+    Database database(path);
+    database.Run("BEGIN IMMEDIATE");
+    database.Run(kCreateTable);
+    database.Run(Format("PRAGMA user_version = {0}", NewStamp()).c_str());
+    if (withRecords) {
+      for (const auto& [key, value] : values_) database.Put(key, value);
+    }
+    database.Run("COMMIT");
+  }
+  if (!SyncFile(path) || !SyncFolder(Folder())) throw DatabaseError{SQLITE_IOERR, "it cannot be synced"};
 }
 
 // Made under another name and then renamed, so that no one ever finds an empty prefs.db.
 void SqlitePreferences::CreateFile() {
   const std::string fresh = file_ + ".new";
-  for (const std::string& stale : {fresh, fresh + "-journal"}) std::remove(stale.c_str());
-  Database(fresh).Run(kCreateTable);
-  if (std::rename(fresh.c_str(), file_.c_str()) != 0) throw DatabaseError{SQLITE_CANTOPEN, "it cannot be put in place"};
+  MakeFile(fresh, false);
+  if (std::rename(fresh.c_str(), file_.c_str()) != 0 || !SyncFolder(Folder())) {
+    throw DatabaseError{SQLITE_CANTOPEN, "it cannot be put in place"};
+  }
 }
 
 void SqlitePreferences::WriteChanges() {
@@ -196,13 +456,22 @@ void SqlitePreferences::WriteChanges() {
   }
   database_->Run("BEGIN IMMEDIATE");
   database_->Run(kCreateTable);
+  // Files made before there were numbers get theirs.
+  if (database_->Run("PRAGMA user_version") == std::vector<Database::Row>{{"0"}}) {
+    database_->Run(Format("PRAGMA user_version = {0}", NewStamp()).c_str());
+  }
   for (const std::string& key : changedKeys_) {
-    database_->Run("DELETE FROM prefs WHERE key = ?", {key});
     if (const auto entry = values_.find(key); entry != values_.end()) {
-      database_->Run("INSERT INTO prefs(key, value) VALUES(?, ?)", {key, entry->second});
+      database_->Put(key, entry->second);
+    } else {
+      database_->Run("DELETE FROM prefs WHERE key = ?", {key});
     }
   }
   database_->Run("COMMIT");
+}
+
+void SqlitePreferences::Step(RebuildStep step) const {
+  if (afterStep_) afterStep_(step);
 }
 
 }  // namespace fm

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,13 +19,16 @@ void Fill(Preferences& prefs, char letter) {
 }
 
 // The letter that Fill wrote, or '?' for anything else.
-char LetterIn(const std::string& folder) {
-  const SqlitePreferences prefs(folder);
+char LetterOf(const Preferences& prefs) {
   const char letter = prefs.GetString("0").c_str()[0];
   for (int key = 0; key < kKeys; ++key) {
     if (prefs.GetString(std::to_string(key)) != std::string(30000, letter)) return '?';
   }
   return letter;
+}
+
+char LetterIn(const std::string& folder) {
+  return LetterOf(SqlitePreferences(folder));
 }
 
 void Store(const std::string& folder, char letter) {
@@ -97,6 +101,10 @@ TEST(SqlitePreferences, ADatabaseThatCannotBeWrittenIsRebuiltWithWhatItHeld) {
        "playerData"},
       {"an integer key", "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES(7, 'park')",
        "7"},
+      {"a trigger that refuses the player's record",
+       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO prefs VALUES('playerData', 'park');"
+       "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'playerData' BEGIN SELECT RAISE(ABORT, 'no'); END",
+       "playerData"},
       {"a header that allows reading only",
        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO prefs VALUES('playerData', 'park')",
        "playerData"},
@@ -184,6 +192,190 @@ TEST(SqlitePreferences, AKilledFirstFlushLeavesNoFile) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_FALSE(Files::Exists(folder.Path() + "/prefs.db"));
   EXPECT_EQ(SqlitePreferences(folder.Path()).SetAsideFile(), "");
+}
+
+// A park in a file whose header allows reading only, which a start has to rebuild. Answers the file's bytes.
+std::string StoreUnwritable(const std::string& folder) {
+  Store(folder, 'a');
+  std::string bytes = *Files::Read(folder + "/prefs.db");
+  Files::Write(folder + "/prefs.db", bytes.replace(18, 1, 1, '\3'));
+  return bytes;
+}
+
+// Runs `work` in a child that is killed at its first write beyond `limit` bytes. Answers whether it was killed.
+template <class Work>
+bool KilledAtLimit(rlim_t limit, Work work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+    LimitFiles(limit);
+    work();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+SqlitePreferences::RebuildStep endAfter;
+
+TEST(SqlitePreferences, ARebuildEndedAtAnyStepLeavesTheParkToTheNextStart) {
+  using Step = SqlitePreferences::RebuildStep;
+  const struct {
+    const char* when;
+    rlim_t limit;
+    std::optional<Step> step;
+    // Whether the next start has a file to set aside, and so a notice for the player.
+    bool setsAside;
+  } cases[] = {
+      {"early in writing the new file", 20000, {}, true},
+      {"late in writing the new file", 150000, {}, true},
+      {"once the new file is durable", RLIM_INFINITY, Step::kCopyWritten, true},
+      {"once the old one is set aside", RLIM_INFINITY, Step::kOldSetAside, true},
+      {"once the new one is in place", RLIM_INFINITY, Step::kCopyInPlace, false},
+  };
+  for (const auto& [when, limit, step, setsAside] : cases) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    const std::string original = StoreUnwritable(folder.Path());
+    const bool killed = KilledAtLimit(limit, [&] {
+      if (step) endAfter = *step;
+      const SqlitePreferences::StepHook hook = [](Step reached) {
+        if (reached == endAfter) raise(SIGKILL);
+      };
+      SqlitePreferences prefs(folder.Path(), step ? hook : nullptr);
+    });
+    ASSERT_TRUE(killed) << when;
+    {
+      SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(prefs.SetAsideFile(), setsAside ? file + ".damaged-1" : "") << when;
+      EXPECT_EQ(prefs.RecordsCarriedOver(), setsAside) << when;
+      EXPECT_EQ(LetterOf(prefs), 'a') << when;
+      prefs.SetString("later", "progress");
+      EXPECT_TRUE(prefs.Flush()) << when;
+    }
+    const SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), "") << when;
+    EXPECT_EQ(prefs.GetString("later"), "progress") << when;
+    EXPECT_TRUE(Files::Read(file + ".damaged-1") == original) << when;
+    EXPECT_FALSE(Files::Exists(file + ".damaged-2")) << when;
+  }
+}
+
+TEST(SqlitePreferences, AFullDiskInARebuildKeepsTheParkInUse) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  const std::string original = StoreUnwritable(folder.Path());
+  signal(SIGXFSZ, SIG_IGN);
+  LimitFiles(50000);
+  auto prefs = std::make_unique<SqlitePreferences>(folder.Path());
+  LimitFiles(RLIM_INFINITY);
+  EXPECT_EQ(prefs->SetAsideFile(), "");
+  EXPECT_EQ(LetterOf(*prefs), 'a');
+  prefs.reset();
+  EXPECT_TRUE(Files::Read(file) == original);
+  EXPECT_EQ(SqlitePreferences(folder.Path()).SetAsideFile(), file + ".damaged-1");
+  EXPECT_EQ(LetterIn(folder.Path()), 'a');
+}
+
+// A journal that a game killed in mid-flush left beside a park of other records, made by SQL or by a flush.
+std::string JournalOfAnotherSave(const char* sql) {
+  TempFolder other;
+  const std::string file = other.Path() + "/prefs.db";
+  if (sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+  } else {
+    Store(other.Path(), 'b');
+  }
+  EXPECT_TRUE(KilledAtLimit(300000, [&] {
+    SqlitePreferences prefs(other.Path());
+    Fill(prefs, 'c');
+    prefs.SetString("growth", std::string(200000, 'c'));
+    prefs.Flush();
+  }));
+  return Files::Read(file + "-journal").value_or("");
+}
+
+TEST(SqlitePreferences, AJournalOfAnotherSaveIsNeverPlayedBack) {
+  const std::string journal = JournalOfAnotherSave(nullptr);
+  for (const bool besidePark : {false, true}) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    if (besidePark) Store(folder.Path(), 'a');
+    Files::Write(file + "-journal", journal);
+    {
+      SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1-journal") << besidePark;
+      EXPECT_TRUE(prefs.OnlyJournalSetAside());
+      EXPECT_EQ(prefs.HasKey("0"), besidePark);
+      prefs.SetString("later", "progress");
+      EXPECT_TRUE(prefs.Flush());
+    }
+    EXPECT_TRUE(Files::Read(file + ".damaged-1-journal") == journal);
+    const SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), "");
+    EXPECT_EQ(prefs.GetString("later"), "progress");
+    if (besidePark) {
+      EXPECT_EQ(LetterOf(prefs), 'a');
+    }
+  }
+}
+
+// A file made before files had numbers, or by hand, gives its journal none to be judged by. When playing that back
+// leaves a file that fails its check, what was there before is kept.
+TEST(SqlitePreferences, KeepsWhatWasThereWhenAJournalLeavesADamagedFile) {
+  const std::string journal = JournalOfAnotherSave(
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL); CREATE TABLE notes(text);"
+      "INSERT INTO notes VALUES(zeroblob(100000)); INSERT INTO prefs VALUES('0', zeroblob(30000))");
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  Store(folder.Path(), 'a');
+  const std::string park = *Files::Read(file);
+  Files::Write(file + "-journal", journal);
+  {
+    const SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
+    EXPECT_FALSE(prefs.RecordsCarriedOver() || prefs.OnlyJournalSetAside());
+    EXPECT_FALSE(prefs.HasKey("0"));
+  }
+  EXPECT_TRUE(Files::Read(file + ".damaged-1") == park);
+  EXPECT_TRUE(Files::Read(file + ".damaged-1-journal") == journal);
+}
+
+// A journal far larger than its database is none of ours, and copying it aside could fill the disk.
+TEST(SqlitePreferences, AHugeJournalIsSetAsideUnread) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  Store(folder.Path(), 'a');
+  Files::Write(file + "-journal", "x");
+  ASSERT_EQ(truncate((file + "-journal").c_str(), std::int64_t{1} << 30), 0);
+  {
+    const SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1-journal");
+    EXPECT_EQ(LetterOf(prefs), 'a');
+  }
+  EXPECT_FALSE(Files::Exists(file + ".unrecovered-journal"));
+}
+
+// Reading a pipe would wait for a writer that never comes.
+TEST(SqlitePreferences, APipeInThePlaceOfTheDatabaseOrItsJournalIsSetAsideUnread) {
+  for (const char* pipe : {"prefs.db", "prefs.db-journal"}) {
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    Store(folder.Path(), 'a');
+    if (pipe == std::string_view("prefs.db")) std::remove(file.c_str());
+    ASSERT_EQ(mkfifo((folder.Path() + "/" + pipe).c_str(), 0600), 0);
+    {
+      const SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1" + std::string(pipe).substr(8)) << pipe;
+      EXPECT_EQ(prefs.HasKey("0"), pipe != std::string_view("prefs.db")) << pipe;
+    }
+    Store(folder.Path(), 'b');
+    EXPECT_EQ(LetterIn(folder.Path()), 'b') << pipe;
+  }
 }
 
 }  // namespace
