@@ -67,7 +67,7 @@ TEST_F(DamagedSaveTest, AJournalOfAnotherSaveIsSetAsideAndTheParkGoesOn) {
   Shot("foreign_journal");
   game->Tap("Sandbox Dialog/confirmButton");
   EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 7);
-  EXPECT_TRUE(Files::Read(dataFolder.Path() + "/prefs.db.damaged-1-journal") == journal);
+  EXPECT_TRUE(Files::Read(dataFolder.Path() + "/prefs.db.damaged-1-journal", kReadBackBytes) == journal);
 }
 
 TEST_F(DamagedSaveTest, ADamagedConsentIsAskedForAgainBeforeAnyServiceStarts) {

@@ -28,6 +28,8 @@ namespace {
 
 // Far more than the store's ledger, which holds the sales not yet confirmed.
 constexpr std::uint64_t kMostLedgerBytes = 16 << 20;
+// Far more than any save the stress runs make.
+constexpr std::uint64_t kMostSaveBytes = 64 << 20;
 
 using WallClock = std::chrono::steady_clock;
 
@@ -108,12 +110,12 @@ IAPHandler& Store(const WatchedGame& game) {
 // The header's write version set past any that SQLite knows allows reading only.
 void MakeUnwritable(const std::string& dataDir) {
   const std::string file = dataDir + "/prefs.db";
-  std::string bytes = Files::Read(file).value_or("");
+  std::string bytes = Files::Read(file, kMostSaveBytes).value_or("");
   if (bytes.size() > 18) Files::Write(file, bytes.replace(18, 1, 1, '\3'));
 }
 
 bool IsUnwritable(const std::string& dataDir) {
-  const std::string bytes = Files::Read(dataDir + "/prefs.db").value_or("");
+  const std::string bytes = Files::Read(dataDir + "/prefs.db", kMostSaveBytes).value_or("");
   return bytes.size() > 18 && bytes[18] == '\3';
 }
 

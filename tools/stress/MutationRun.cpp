@@ -154,7 +154,7 @@ void Trial::RefuseWrites() {
   refusal_ = &mutator_.AnyOf(kRefusals);
   const std::string file = dataDir_ + "/prefs.db";
   if (!refusal_->sql) {
-    std::string bytes = Files::Read(file).value();
+    std::string bytes = Files::Read(file, kMostSaveBytes).value();
     Files::Write(file, bytes.replace(18, 1, 1, '\3'));
   } else if (const auto error = RunSqlScript(file, refusal_->sql)) {
     throw FatalError(Format("{0} cannot be made: {1}", refusal_->name, *error));

@@ -197,7 +197,7 @@ TEST(SqlitePreferences, AKilledFirstFlushLeavesNoFile) {
 // A park in a file whose header allows reading only, which a start has to rebuild. Answers the file's bytes.
 std::string StoreUnwritable(const std::string& folder) {
   Store(folder, 'a');
-  std::string bytes = *Files::Read(folder + "/prefs.db");
+  std::string bytes = *Files::Read(folder + "/prefs.db", kReadBackBytes);
   Files::Write(folder + "/prefs.db", bytes.replace(18, 1, 1, '\3'));
   return bytes;
 }
@@ -257,7 +257,7 @@ TEST(SqlitePreferences, ARebuildEndedAtAnyStepLeavesTheParkToTheNextStart) {
     const SqlitePreferences prefs(folder.Path());
     EXPECT_EQ(prefs.SetAsideFile(), "") << when;
     EXPECT_EQ(prefs.GetString("later"), "progress") << when;
-    EXPECT_TRUE(Files::Read(file + ".damaged-1") == original) << when;
+    EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == original) << when;
     EXPECT_FALSE(Files::Exists(file + ".damaged-2")) << when;
   }
 }
@@ -273,7 +273,7 @@ TEST(SqlitePreferences, AFullDiskInARebuildKeepsTheParkInUse) {
   EXPECT_EQ(prefs->SetAsideFile(), "");
   EXPECT_EQ(LetterOf(*prefs), 'a');
   prefs.reset();
-  EXPECT_TRUE(Files::Read(file) == original);
+  EXPECT_TRUE(Files::Read(file, kReadBackBytes) == original);
   EXPECT_EQ(SqlitePreferences(folder.Path()).SetAsideFile(), file + ".damaged-1");
   EXPECT_EQ(LetterIn(folder.Path()), 'a');
 }
@@ -296,7 +296,7 @@ std::string JournalOfAnotherSave(const char* sql) {
     prefs.SetString("growth", std::string(200000, 'c'));
     prefs.Flush();
   }));
-  return Files::Read(file + "-journal").value_or("");
+  return Files::Read(file + "-journal", kReadBackBytes).value_or("");
 }
 
 TEST(SqlitePreferences, AJournalOfAnotherSaveIsNeverPlayedBack) {
@@ -314,7 +314,7 @@ TEST(SqlitePreferences, AJournalOfAnotherSaveIsNeverPlayedBack) {
       prefs.SetString("later", "progress");
       EXPECT_TRUE(prefs.Flush());
     }
-    EXPECT_TRUE(Files::Read(file + ".damaged-1-journal") == journal);
+    EXPECT_TRUE(Files::Read(file + ".damaged-1-journal", kReadBackBytes) == journal);
     const SqlitePreferences prefs(folder.Path());
     EXPECT_EQ(prefs.SetAsideFile(), "");
     EXPECT_EQ(prefs.GetString("later"), "progress");
@@ -333,7 +333,7 @@ TEST(SqlitePreferences, KeepsWhatWasThereWhenAJournalLeavesADamagedFile) {
   TempFolder folder;
   const std::string file = folder.Path() + "/prefs.db";
   Store(folder.Path(), 'a');
-  const std::string park = *Files::Read(file);
+  const std::string park = *Files::Read(file, kReadBackBytes);
   Files::Write(file + "-journal", journal);
   {
     const SqlitePreferences prefs(folder.Path());
@@ -341,8 +341,8 @@ TEST(SqlitePreferences, KeepsWhatWasThereWhenAJournalLeavesADamagedFile) {
     EXPECT_FALSE(prefs.RecordsCarriedOver() || prefs.OnlyJournalSetAside());
     EXPECT_FALSE(prefs.HasKey("0"));
   }
-  EXPECT_TRUE(Files::Read(file + ".damaged-1") == park);
-  EXPECT_TRUE(Files::Read(file + ".damaged-1-journal") == journal);
+  EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == park);
+  EXPECT_TRUE(Files::Read(file + ".damaged-1-journal", kReadBackBytes) == journal);
 }
 
 // A journal far larger than its database is none of ours, and copying it aside could fill the disk.
