@@ -1,165 +1,37 @@
-// Draws quads on the processor, filtered and blended as a graphics card would. SDL's own software renderer filters
-// nothing that is drawn as geometry.
+// The span drawers, which fill a row of pixels from a texture, filtered and tinted, and blend it over what is there.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
-#include <vector>
+#include <cstdint>
 
-#include "desktop/graphics/Pixels.h"
+#include "desktop/graphics/SoftwareTexture.h"
+#include "engine/core/Numeric.h"
 
 namespace fm {
 
-// The right and bottom edges are outside it.
-struct PixelBox {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  bool IsEmpty() const { return left >= right || top >= bottom; }
-  bool Contains(const PixelBox& inner) const {
-    return left <= inner.left && top <= inner.top && inner.right <= right && inner.bottom <= bottom;
-  }
-  PixelBox Intersection(const PixelBox& other) const {
-    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom)};
-  }
+// Positions in a texture, counted in texels from the first one's centre.
+constexpr int kFractionBits = 24;
+struct TexelPoint {
+  std::int64_t x;
+  std::int64_t y;
 };
 
-class SoftwareTexture;
+// The bound keeps a step times a row's length within 64 bits.
+inline std::int64_t ToFixed(double texels) {
+  return SaturatingCast<std::int64_t>(std::clamp(texels, -1e7, 1e7) * (1 << kFractionBits));
+}
 
-// The textures of one Graphics, with a count of the changes to all of them.
-struct TextureLedger {
-  std::uint64_t revisions = 0;
-  std::vector<SoftwareTexture*> textures;
-};
+// Draws the pixels [pixel, end) of a row from the texture, the first at `at` and each next one `step` further.
+using SpanDrawer = void (*)(const SoftwareTexture&, TexelPoint, TexelPoint, Pixel, Pixel*, Pixel*);
 
-// Held in full, four bytes a texel, or compact: an index of one or two bytes a texel into a palette of its colours,
-// which every picture of the park allows, or of one byte where most of its texels take few colours. A picture filled
-// whole is made compact; drawing upright takes its rows from either form, and the Graphics keeps in full those that are
-// drawn often, and every one that is drawn turned. Until it is first changed it holds neither, and every texel is
-// clear: a frame makes the textures of all its new pictures before it fills any.
-class SoftwareTexture final : public Texture {
- public:
-  explicit SoftwareTexture(PixelSize size, TextureLedger& ledger);
-  ~SoftwareTexture() override;
-  SoftwareTexture(const SoftwareTexture&) = delete;
-  SoftwareTexture& operator=(const SoftwareTexture&) = delete;
+// The drawers of spans that keep to a row of the texture, and of those that cross its rows. Read by every thread that
+// draws, and changed only between frames.
+extern std::atomic<SpanDrawer> levelSpans;
+extern std::atomic<SpanDrawer> turnedSpans;
 
-  void Update(int x, int y, const Bitmap& bitmap) override;
-
-  PixelSize Size() const { return size_; }
-  std::int64_t Texels() const { return std::int64_t{size_.width} * size_.height; }
-  // No other texture, and no other content of this one, has the same. Either form has the same revision.
-  std::uint64_t Revision() const { return revision_; }
-
-  // Whether it is held in full, and its texels then, row after row; null when it is not.
-  bool IsFull() const { return !pixels_.empty(); }
-  const Pixel* Pixels() const { return pixels_.empty() ? nullptr : pixels_.data(); }
-  bool IsCompact() const { return !rowStarts_.empty(); }
-  // Both change the form, never the texels, and must not run while it is drawn. Compact answers false for a picture
-  // of more colours than two bytes can tell apart, or of so many that the compact form would save little, which
-  // stays in full; either keeps a compact form already made.
-  void Expand() const;
-  bool Compact() const;
-  // Lets go of the full form where a compact one is kept.
-  void Release() const;
-  // Texels [first, end) of a row, with the clear one past the last at `size.width`: from the full form, or written
-  // into `scratch` at the same places.
-  const Pixel* Row(int row, int first, int end, Pixel* scratch) const;
-  // The bytes that it holds in either form.
-  std::int64_t Bytes() const;
-  // All of its texels in full, whichever form holds them.
-  std::vector<Pixel> Copy() const;
-
-  // In each row, from the first texel that is not clear to past the last; an empty range when all are.
-  struct Columns {
-    int first;
-    int end;
-  };
-  // Brings the rows' columns up to date after a change, which must happen on one thread at a time.
-  void FindColumns() const;
-  Columns ColumnsOf(int row) const { return {columns_[row].first, columns_[row].end}; }
-  // In each row, the longest run of opaque texels; brought up to date with the columns.
-  Columns OpaqueOf(int row) const { return {opaque_[row].first, opaque_[row].end}; }
-
-  // How it is drawn, which the Graphics counts to choose its form. Drawing threads add the pixels drawn from it.
-  struct Use {
-    std::atomic<std::int64_t> pixels = 0;
-    // The last frame in which it was drawn over at least a sixteenth of its texels, and the frames until then in which
-    // it was, one after another.
-    std::uint64_t lastDense = 0;
-    int denseInARow = 0;
-    // Whether a quad of this frame is turned, and takes it in full.
-    bool turned = false;
-  };
-  Use& Uses() const { return use_; }
-
- private:
-  // Writes all of its texels from the compact form, or clear ones where it has none; or a row's [from, to).
-  void Decode(Pixel* texels) const;
-  void DecodeRow(int row, int from, int to, Pixel* scratch) const;
-
-  PixelSize size_;
-  TextureLedger& ledger_;
-  std::uint64_t revision_;
-  // One more row, and one more texel, than the texture has, all clear: for the neighbours of the last texels, which
-  // the filter mixes in at nothing.
-  mutable std::vector<Pixel> pixels_;
-  // The texels between each row's clear ends, the row's first at rowStarts_: in one of the two, as the palette has at
-  // most 256 colours or more. Where it has more, the commonest 255 may take a byte, and the others kEscape, with their
-  // colours and columns in order: each row's first is at rowEscapes_.
-  static constexpr std::uint8_t kEscape = 255;
-  mutable std::vector<std::uint8_t> narrow_;
-  mutable std::vector<std::uint16_t> wide_;
-  mutable std::vector<Pixel> palette_;
-  mutable std::vector<std::uint32_t> rowStarts_;
-  mutable std::vector<Pixel> escapes_;
-  mutable std::vector<std::uint16_t> escapeColumns_;
-  mutable std::vector<std::uint32_t> rowEscapes_;
-  // The rows filled whole so far from the top, one update after another; once all are, it is made compact.
-  int filledRows_ = 0;
-  // Held in 16 bits, as no texture is wider: every texture keeps two for each row.
-  struct PackedColumns {
-    std::uint16_t first;
-    std::uint16_t end;
-  };
-  mutable std::vector<PackedColumns> columns_;
-  mutable std::vector<PackedColumns> opaque_;
-  mutable std::uint64_t columnsRevision_ = 0;
-  mutable Use use_;
-};
-
-// A quad with what drawing it takes worked out once, for the many areas that a frame draws it into.
-class RasterQuad {
- public:
-  explicit RasterQuad(const Quad& quad);
-
-  // The pixels that it may touch, within its clip.
-  const PixelBox& Bounds() const { return box_; }
-  // Draws what falls into `area`, which must lie within the target. A pixel comes out the same whatever the area.
-  void Draw(const PixelBox& area, Pixel* target, int targetWidth) const;
-  // Whether it paints every pixel of `area` opaque, whatever lies below. Answers no where that is costly to tell.
-  bool Hides(const PixelBox& area) const;
-  // Whether its rows cross the texture's rows, which takes the texture in full.
-  bool Turned() const { return stepY_ != 0; }
-  // Makes its texture ready to be drawn from. Runs on one thread, before any draws it, in every frame that may.
-  void Prepare() const;
-
- private:
-  PixelBox box_;
-  Transform toUnit_;
-  Pixel tint_;
-  bool upright_;
-  const SoftwareTexture* texture_;
-  // In texels: where the source starts, and how far it reaches.
-  Vec2 first_;
-  Vec2 extent_;
-  // In the fixed point of texel positions: how far one pixel to the right moves in the texture.
-  std::int64_t stepX_ = 0;
-  std::int64_t stepY_ = 0;
-};
+// Blends one colour over the pixels [pixel, end).
+void FillSpan(Pixel color, Pixel* pixel, Pixel* end);
 
 // Spans are drawn eight pixels at a time where the processor has registers that wide, and four at a time otherwise,
 // with the same pixels either way. Chooses the wider where it can when `wide`, and answers whether it does.

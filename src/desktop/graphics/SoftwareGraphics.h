@@ -6,7 +6,9 @@
 #include <atomic>
 
 #include "desktop/graphics/DesktopGraphics.h"
+#include "desktop/graphics/RasterQuad.h"
 #include "desktop/graphics/Rasterizer.h"
+#include "desktop/graphics/SoftwareTexture.h"
 
 struct SDL_Window;
 

@@ -1,0 +1,261 @@
+#include "desktop/graphics/SoftwareTexture.h"
+
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include "desktop/graphics/DesktopGraphics.h"
+
+namespace fm {
+
+SoftwareTexture::SoftwareTexture(PixelSize size, TextureLedger& ledger)
+    : size_(size), ledger_(ledger), revision_(++ledger.revisions) {
+  ledger_.textures.push_back(this);
+}
+
+SoftwareTexture::~SoftwareTexture() {
+  std::vector<SoftwareTexture*>& textures = ledger_.textures;
+  const auto place = std::ranges::find(textures, this);
+  *place = textures.back();
+  textures.pop_back();
+}
+
+void SoftwareTexture::FindColumns() const {
+  if (columnsRevision_ == revision_) return;
+  columns_.resize(size_.height);
+  opaque_.resize(size_.height);
+  std::vector<Pixel> scratch(pixels_.empty() ? size_.width + 1 : 0);
+  for (int y = 0; y < size_.height; ++y) {
+    const Pixel* row = Row(y, 0, size_.width, scratch.data());
+    int first = 0, end = size_.width;
+    while (first < end && row[first] == 0) ++first;
+    while (end > first && row[end - 1] == 0) --end;
+    const auto pack = [](Columns columns) {
+      static_assert(kMaxPixelSide <= std::numeric_limits<std::uint16_t>::max());
+      return PackedColumns{static_cast<std::uint16_t>(columns.first), static_cast<std::uint16_t>(columns.end)};
+    };
+    columns_[y] = pack(first < end ? Columns{first, end} : Columns{size_.width, 0});
+    Columns longest{size_.width, 0};
+    for (int x = first; x < end;) {
+      const int start = x;
+      while (x < end && row[x] >> 24 == 255) ++x;
+      if (x - start > longest.end - longest.first) longest = {start, x};
+      while (x < end && row[x] >> 24 != 255) ++x;
+    }
+    opaque_[y] = pack(longest);
+  }
+  columnsRevision_ = revision_;
+}
+
+void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
+  if (!FitsInto(size_, x, y, bitmap)) return;
+  Expand();
+  std::vector<std::uint8_t>().swap(narrow_);
+  std::vector<std::uint16_t>().swap(wide_);
+  std::vector<Pixel>().swap(palette_);
+  std::vector<std::uint32_t>().swap(rowStarts_);
+  std::vector<Pixel>().swap(escapes_);
+  std::vector<std::uint16_t>().swap(escapeColumns_);
+  std::vector<std::uint32_t>().swap(rowEscapes_);
+  WritePixels(bitmap, &pixels_[y * size_.width + x], size_.width);
+  revision_ = ++ledger_.revisions;
+  // A picture comes whole, or in bands of whole rows from the top down.
+  const bool follows = x == 0 && bitmap.width == size_.width && (y == 0 || y == filledRows_);
+  filledRows_ = follows ? y + bitmap.height : -1;
+  if (filledRows_ == size_.height && Compact()) Release();
+}
+
+void SoftwareTexture::Expand() const {
+  if (IsFull()) return;
+  pixels_.assign(static_cast<std::size_t>(size_.width) * (size_.height + 1) + 1, 0);
+  Decode(pixels_.data());
+}
+
+bool SoftwareTexture::Compact() const {
+  if (IsCompact()) return true;
+  if (!IsFull()) return false;
+  // Only the texels between each row's clear ends are kept, which the columns tell.
+  FindColumns();
+  const auto eachKept = [&](const auto& visit) {
+    for (int y = 0; y < size_.height; ++y) {
+      const Columns columns = ColumnsOf(y);
+      const Pixel* row = &pixels_[static_cast<std::size_t>(y) * size_.width];
+      for (int x = columns.first; x < columns.end; ++x) visit(y, x, row[x]);
+    }
+  };
+  // The colours, by their index plus one, in a table of open addresses kept at most half full, and how many texels
+  // have each. Gathered first and looked up again after, so that no more than the compact form is ever held beside
+  // the full one. Most texels are the colour of the one before.
+  int bits = 8;
+  std::vector<Pixel> keys(std::size_t{1} << bits);
+  std::vector<std::uint32_t> places(keys.size());
+  const auto slotOf = [&](Pixel color) {
+    std::size_t slot = (color * 0x9e3779b1u) >> (32 - bits);
+    while (places[slot] != 0 && keys[slot] != color) slot = (slot + 1) & (keys.size() - 1);
+    return slot;
+  };
+  constexpr std::size_t kMostColors = std::size_t{1} << 16;
+  std::vector<Pixel> palette;
+  std::vector<std::uint32_t> counts;
+  std::size_t kept = 0;
+  std::uint32_t last = 0;
+  Pixel lastColor = 0;
+  bool tooMany = false;
+  eachKept([&](int, int, Pixel color) {
+    if (tooMany) return;
+    if (kept++ > 0 && color == lastColor) {
+      ++counts[last];
+      return;
+    }
+    lastColor = color;
+    const std::size_t slot = slotOf(color);
+    if (places[slot] != 0) {
+      last = places[slot] - 1;
+      ++counts[last];
+      return;
+    }
+    if (palette.size() == kMostColors) {
+      tooMany = true;
+      return;
+    }
+    palette.push_back(color);
+    counts.push_back(1);
+    last = static_cast<std::uint32_t>(palette.size() - 1);
+    keys[slot] = color;
+    places[slot] = last + 1;
+    if (2 * palette.size() <= keys.size()) return;
+    ++bits;
+    keys.assign(std::size_t{1} << bits, 0);
+    places.assign(keys.size(), 0);
+    for (std::size_t index = 0; index < palette.size(); ++index) {
+      const std::size_t free = slotOf(palette[index]);
+      keys[free] = palette[index];
+      places[free] = static_cast<std::uint32_t>(index + 1);
+    }
+  });
+  if (tooMany) return false;
+  // Past 256 colours, the 255 commonest take a byte each and the others the byte kEscape and their colour in full,
+  // where that takes less than two bytes a texel: an edge filtered from a few colours has many of its own.
+  std::vector<std::uint16_t> order(palette.size());
+  for (std::size_t index = 0; index < order.size(); ++index) order[index] = static_cast<std::uint16_t>(index);
+  const std::size_t rows = static_cast<std::size_t>(size_.height) + 1;
+  std::size_t escaped = 0;
+  if (palette.size() > 256) {
+    std::vector<std::uint16_t> commonest = order;
+    std::ranges::partial_sort(commonest, commonest.begin() + kEscape,
+                              [&](std::uint16_t a, std::uint16_t b) { return counts[a] > counts[b]; });
+    escaped = kept;
+    for (int index = 0; index < kEscape; ++index) escaped -= counts[commonest[index]];
+    if (kept + 6 * escaped + 4 * rows < 2 * kept) {
+      std::ranges::fill(order, kEscape);
+      // The escape's own entry is never shown: escaped texels are written over it.
+      std::vector<Pixel> common(kEscape + 1);
+      for (int index = 0; index < kEscape; ++index) {
+        order[commonest[index]] = static_cast<std::uint16_t>(index);
+        common[index] = palette[commonest[index]];
+      }
+      palette = std::move(common);
+    } else {
+      escaped = 0;
+    }
+  }
+  // A picture of nearly as many colours as texels would save little, and cost its reads for that.
+  const std::size_t bytes = (palette.size() <= 256 ? 1 : 2) * kept + 4 * (palette.size() + rows) + 6 * escaped;
+  if (bytes > 3 * static_cast<std::size_t>(Texels())) return false;
+  rowStarts_.reserve(rows);
+  if (escaped > 0) {
+    escapes_.reserve(escaped);
+    escapeColumns_.reserve(escaped);
+    rowEscapes_.reserve(rows);
+  }
+  const auto fill = [&](auto& indices) {
+    using Index = typename std::remove_reference_t<decltype(indices)>::value_type;
+    indices.reserve(kept);
+    int lastRow = -1;
+    const auto startRows = [&](int until) {
+      for (; lastRow < until; ++lastRow) {
+        rowStarts_.push_back(static_cast<std::uint32_t>(indices.size()));
+        if (escaped > 0) rowEscapes_.push_back(static_cast<std::uint32_t>(escapes_.size()));
+      }
+    };
+    Index lastIndex = 0;
+    eachKept([&](int y, int x, Pixel color) {
+      startRows(y);
+      if (indices.empty() || color != lastColor) lastIndex = static_cast<Index>(order[places[slotOf(color)] - 1]);
+      lastColor = color;
+      indices.push_back(lastIndex);
+      if (escaped > 0 && lastIndex == kEscape) {
+        escapes_.push_back(color);
+        escapeColumns_.push_back(static_cast<std::uint16_t>(x));
+      }
+    });
+    startRows(size_.height);
+  };
+  if (palette.size() <= 256) {
+    fill(narrow_);
+  } else {
+    fill(wide_);
+  }
+  palette.shrink_to_fit();
+  palette_ = std::move(palette);
+  return true;
+}
+
+void SoftwareTexture::Release() const {
+  if (IsCompact()) std::vector<Pixel>().swap(pixels_);
+}
+
+void SoftwareTexture::Decode(Pixel* texels) const {
+  for (int y = 0; y < size_.height; ++y) DecodeRow(y, 0, size_.width, texels + std::ptrdiff_t{y} * size_.width);
+}
+
+void SoftwareTexture::DecodeRow(int row, int from, int to, Pixel* scratch) const {
+  if (!IsCompact()) return std::fill(scratch + from, scratch + to, Pixel{0});
+  // Clear before the row's first kept texel and after its last, through the palette between.
+  const Columns columns = ColumnsOf(row);
+  const int left = std::clamp(columns.first, from, to);
+  const int right = std::clamp(columns.end, left, to);
+  std::fill(scratch + from, scratch + left, Pixel{0});
+  const auto look = [&](const auto& indices) {
+    const auto* kept = indices.data() + rowStarts_[row];
+    for (int x = left; x < right; ++x) scratch[x] = palette_[kept[x - columns.first]];
+  };
+  if (wide_.empty()) {
+    look(narrow_);
+  } else {
+    look(wide_);
+  }
+  std::fill(scratch + right, scratch + to, Pixel{0});
+  if (rowEscapes_.empty()) return;
+  // Then the row's escaped texels over their placeholders, from the first at `from` or after.
+  const std::uint16_t* escapeColumns = escapeColumns_.data();
+  const std::uint16_t* last = escapeColumns + rowEscapes_[row + 1];
+  for (const std::uint16_t* escape = std::lower_bound(escapeColumns + rowEscapes_[row], last, from);
+       escape != last && *escape < to; ++escape) {
+    scratch[*escape] = escapes_[escape - escapeColumns];
+  }
+}
+
+const Pixel* SoftwareTexture::Row(int row, int first, int end, Pixel* scratch) const {
+  if (IsFull()) return pixels_.data() + std::ptrdiff_t{row} * size_.width;
+  const int from = std::max(first, 0);
+  DecodeRow(row, from, std::max(from, std::min(end, size_.width)), scratch);
+  if (end > size_.width) scratch[size_.width] = 0;
+  return scratch;
+}
+
+std::int64_t SoftwareTexture::Bytes() const {
+  const auto bytes = [](const auto& held) { return static_cast<std::int64_t>(held.capacity() * sizeof(held[0])); };
+  return bytes(pixels_) + bytes(narrow_) + bytes(wide_) + bytes(palette_) + bytes(rowStarts_) + bytes(escapes_) +
+         bytes(escapeColumns_) + bytes(rowEscapes_);
+}
+
+std::vector<Pixel> SoftwareTexture::Copy() const {
+  if (IsFull()) return {pixels_.begin(), pixels_.begin() + Texels()};
+  std::vector<Pixel> texels(static_cast<std::size_t>(Texels()));
+  Decode(texels.data());
+  return texels;
+}
+
+}  // namespace fm
