@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <condition_variable>
 #include <functional>
 #include <limits>
-#include <mutex>
-#include <thread>
 #include <utility>
+
+#include "engine/core/WorkerPool.h"
 
 namespace fm {
 namespace {
@@ -63,76 +62,17 @@ std::uint64_t HashOf(const Quad& quad) {
 
 }  // namespace
 
-// Threads that wait to share out a numbered list of tasks with the thread that hands it over.
-class WorkerThreads {
- public:
-  explicit WorkerThreads(int count) {
-    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Serve(); });
-  }
-
-  ~WorkerThreads() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-  }
-
-  // Runs task(0) to task(count - 1), each once and in no particular order, and returns when all have ended.
-  void Run(std::size_t count, const std::function<void(std::size_t)>& task) {
-    {
-      const std::lock_guard lock(mutex_);
-      task_ = &task;
-      count_ = count;
-      next_ = 0;
-      busy_ = static_cast<int>(threads_.size());
-      ++round_;
-    }
-    wake_.notify_all();
-    Work();
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
-    task_ = nullptr;
-  }
-
- private:
-  void Work() {
-    for (std::size_t i; (i = next_++) < count_;) (*task_)(i);
-  }
-
-  void Serve() {
-    std::uint64_t served = 0;
-    for (;;) {
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || round_ != served; });
-        if (stopping_) return;
-        served = round_;
-      }
-      Work();
-      const std::lock_guard lock(mutex_);
-      if (--busy_ == 0) done_.notify_one();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
-  const std::function<void(std::size_t)>* task_ = nullptr;
-  std::size_t count_ = 0;
-  std::atomic<std::size_t> next_ = 0;
-  int busy_ = 0;
-  std::uint64_t round_ = 0;
-  bool stopping_ = false;
-  // Last, so that they are joined before what they use goes.
-  std::vector<std::jthread> threads_;
-};
-
 SoftwareGraphics::SoftwareGraphics(PixelSize size) : size_(size) {}
 
 SoftwareGraphics::SoftwareGraphics(SDL_Window& window) : window_(&window) {}
 
 SoftwareGraphics::~SoftwareGraphics() = default;
+
+WorkerPool& SoftwareGraphics::Workers() {
+  if (WorkerPool* running = RunningWorkers()) return *running;
+  if (!ownWorkers_) ownWorkers_ = std::make_unique<WorkerPool>();
+  return *ownWorkers_;
+}
 
 PixelSize SoftwareGraphics::OutputSize() const {
   if (!window_) return size_;
@@ -317,13 +257,11 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     for (std::size_t place = unit.first; place < unit.end; ++place) Restore(plans[place]);
     DrawQuads(area, inArea, quads, bounds);
   };
-  // Counted once: the C library reads a file each time it is asked.
-  static const int helpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+  const int helpers = std::min(3, WorkerPool::Cores() - 1);
   if (pixels < kPixelsForThreads || helpers < 1 || units.size() < 2) {
     for (std::size_t index = 0; index < units.size(); ++index) draw(index);
   } else {
-    if (!workers_) workers_ = std::make_unique<WorkerThreads>(helpers);
-    workers_->Run(units.size(), draw);
+    Workers().Run(units.size(), draw, helpers);
   }
 
   rasters_ = std::move(quads);

@@ -14,7 +14,7 @@ struct SDL_Window;
 
 namespace fm {
 
-class WorkerThreads;
+class WorkerPool;
 
 class SoftwareGraphics final : public DesktopGraphics {
  public:
@@ -69,6 +69,8 @@ class SoftwareGraphics final : public DesktopGraphics {
   void ChooseCanvas();
   // After a frame, holds in full the textures that are drawn much, and lets the others go back to compact.
   void ChooseForms(std::int64_t changed);
+  // The running engine's pool, or one of its own.
+  WorkerPool& Workers();
 
   // Where the frame is drawn: the window's surface, or pixels of our own.
   struct Canvas {
@@ -128,8 +130,8 @@ class SoftwareGraphics final : public DesktopGraphics {
   std::vector<std::uint64_t> drawnInFrame_;
   std::uint64_t frames_ = 0;
 
-  // Made when first needed.
-  std::unique_ptr<WorkerThreads> workers_;
+  // Without a running engine, whose pool it shares. Made when first needed.
+  std::unique_ptr<WorkerPool> ownWorkers_;
 };
 
 }  // namespace fm
