@@ -44,7 +44,8 @@ void NarrowToUnit(double start, double slope, int& left, int& right) {
 RasterQuad::RasterQuad(const Quad& quad)
     : tint_(ToPixel(quad.color)),
       upright_(quad.placement.xAxis.y == 0 && quad.placement.yAxis.x == 0),
-      texture_(static_cast<const SoftwareTexture*>(quad.texture)) {
+      // The draw list holds the scene's textures as const; the Graphics that made them chooses their form.
+      texture_(const_cast<SoftwareTexture*>(static_cast<const SoftwareTexture*>(quad.texture))) {
   if (texture_) texture_->FindColumns();
   const std::optional<Transform> toUnit = quad.placement.Inverse();
   // One flattened to a line covers no pixel.

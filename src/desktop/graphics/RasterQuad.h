@@ -30,7 +30,7 @@ class RasterQuad {
   Transform toUnit_;
   Pixel tint_;
   bool upright_;
-  const SoftwareTexture* texture_;
+  SoftwareTexture* texture_;
   // In texels: where the source starts, and how far it reaches.
   Vec2 first_;
   Vec2 extent_;

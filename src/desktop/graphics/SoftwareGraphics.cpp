@@ -293,12 +293,12 @@ void SoftwareGraphics::ChooseForms(std::int64_t changed) {
   constexpr std::uint64_t kFramesSparse = 30;
   constexpr int kFramesInARow = 2;
   struct Candidate {
-    const SoftwareTexture* texture;
+    SoftwareTexture* texture;
     std::int64_t pixels;
   };
   std::vector<Candidate> candidates;
   std::int64_t inFull = 0;
-  for (const SoftwareTexture* texture : ledger_.textures) {
+  for (SoftwareTexture* texture : ledger_.textures) {
     SoftwareTexture::Use& use = texture->Uses();
     const std::int64_t pixels = use.pixels.exchange(0, std::memory_order_relaxed);
     const bool dense = pixels > 0 && pixels * kDensity >= texture->Texels();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -21,7 +22,7 @@ SoftwareTexture::~SoftwareTexture() {
   textures.pop_back();
 }
 
-void SoftwareTexture::FindColumns() const {
+void SoftwareTexture::FindColumns() {
   if (columnsRevision_ == revision_) return;
   columns_.resize(size_.height);
   opaque_.resize(size_.height);
@@ -66,103 +67,97 @@ void SoftwareTexture::Update(int x, int y, const Bitmap& bitmap) {
   if (filledRows_ == size_.height && Compact()) Release();
 }
 
-void SoftwareTexture::Expand() const {
+void SoftwareTexture::Expand() {
   if (IsFull()) return;
   pixels_.assign(static_cast<std::size_t>(size_.width) * (size_.height + 1) + 1, 0);
   Decode(pixels_.data());
 }
 
-bool SoftwareTexture::Compact() const {
+bool SoftwareTexture::Compact() {
   if (IsCompact()) return true;
   if (!IsFull()) return false;
   // Only the texels between each row's clear ends are kept, which the columns tell.
   FindColumns();
-  const auto eachKept = [&](const auto& visit) {
-    for (int y = 0; y < size_.height; ++y) {
-      const Columns columns = ColumnsOf(y);
-      const Pixel* row = &pixels_[static_cast<std::size_t>(y) * size_.width];
-      for (int x = columns.first; x < columns.end; ++x) visit(y, x, row[x]);
-    }
-  };
-  // The colours, by their index plus one, in a table of open addresses kept at most half full, and how many texels
-  // have each. Gathered first and looked up again after, so that no more than the compact form is ever held beside
-  // the full one. Most texels are the colour of the one before.
-  int bits = 8;
-  std::vector<Pixel> keys(std::size_t{1} << bits);
-  std::vector<std::uint32_t> places(keys.size());
-  const auto slotOf = [&](Pixel color) {
-    std::size_t slot = (color * 0x9e3779b1u) >> (32 - bits);
-    while (places[slot] != 0 && keys[slot] != color) slot = (slot + 1) & (keys.size() - 1);
-    return slot;
-  };
+  std::optional<Colors> colors = CountColors();
+  if (!colors) return false;
+  const std::size_t rows = static_cast<std::size_t>(size_.height) + 1;
+  const std::size_t escaped = EscapeRareColors(*colors, rows);
+  // A picture of nearly as many colours as texels would save little, and cost its reads for that.
+  const std::size_t bytes =
+      (colors->palette.size() <= 256 ? 1 : 2) * colors->kept + 4 * (colors->palette.size() + rows) + 6 * escaped;
+  if (bytes > 3 * static_cast<std::size_t>(Texels())) return false;
+  WriteIndices(*colors, escaped);
+  colors->palette.shrink_to_fit();
+  palette_ = std::move(colors->palette);
+  return true;
+}
+
+template <typename Visit>
+void SoftwareTexture::EachKept(const Visit& visit) const {
+  for (int y = 0; y < size_.height; ++y) {
+    const Columns columns = ColumnsOf(y);
+    const Pixel* row = &pixels_[static_cast<std::size_t>(y) * size_.width];
+    for (int x = columns.first; x < columns.end; ++x) visit(y, x, row[x]);
+  }
+}
+
+std::optional<SoftwareTexture::Colors> SoftwareTexture::CountColors() const {
+  // Gathered first and looked up again as the indices are written, so that no more than the compact form is ever held
+  // beside the full one. Most texels are the colour of the one before.
   constexpr std::size_t kMostColors = std::size_t{1} << 16;
-  std::vector<Pixel> palette;
-  std::vector<std::uint32_t> counts;
-  std::size_t kept = 0;
+  Colors colors;
+  colors.places.Clear(128);
   std::uint32_t last = 0;
   Pixel lastColor = 0;
   bool tooMany = false;
-  eachKept([&](int, int, Pixel color) {
+  EachKept([&](int, int, Pixel color) {
     if (tooMany) return;
-    if (kept++ > 0 && color == lastColor) {
-      ++counts[last];
+    if (colors.kept++ > 0 && color == lastColor) {
+      ++colors.counts[last];
       return;
     }
     lastColor = color;
-    const std::size_t slot = slotOf(color);
-    if (places[slot] != 0) {
-      last = places[slot] - 1;
-      ++counts[last];
-      return;
-    }
-    if (palette.size() == kMostColors) {
+    last = colors.places.Add(color, static_cast<std::uint32_t>(colors.palette.size()));
+    if (last < colors.palette.size()) {
+      ++colors.counts[last];
+    } else if (colors.palette.size() == kMostColors) {
       tooMany = true;
-      return;
-    }
-    palette.push_back(color);
-    counts.push_back(1);
-    last = static_cast<std::uint32_t>(palette.size() - 1);
-    keys[slot] = color;
-    places[slot] = last + 1;
-    if (2 * palette.size() <= keys.size()) return;
-    ++bits;
-    keys.assign(std::size_t{1} << bits, 0);
-    places.assign(keys.size(), 0);
-    for (std::size_t index = 0; index < palette.size(); ++index) {
-      const std::size_t free = slotOf(palette[index]);
-      keys[free] = palette[index];
-      places[free] = static_cast<std::uint32_t>(index + 1);
+    } else {
+      colors.palette.push_back(color);
+      colors.counts.push_back(1);
     }
   });
-  if (tooMany) return false;
+  if (tooMany) return std::nullopt;
+  colors.order.resize(colors.palette.size());
+  for (std::size_t index = 0; index < colors.order.size(); ++index) {
+    colors.order[index] = static_cast<std::uint16_t>(index);
+  }
+  return colors;
+}
+
+std::size_t SoftwareTexture::EscapeRareColors(Colors& colors, std::size_t rows) const {
   // Past 256 colours, the 255 commonest take a byte each and the others the byte kEscape and their colour in full,
   // where that takes less than two bytes a texel: an edge filtered from a few colours has many of its own.
-  std::vector<std::uint16_t> order(palette.size());
-  for (std::size_t index = 0; index < order.size(); ++index) order[index] = static_cast<std::uint16_t>(index);
-  const std::size_t rows = static_cast<std::size_t>(size_.height) + 1;
-  std::size_t escaped = 0;
-  if (palette.size() > 256) {
-    std::vector<std::uint16_t> commonest = order;
-    std::ranges::partial_sort(commonest, commonest.begin() + kEscape,
-                              [&](std::uint16_t a, std::uint16_t b) { return counts[a] > counts[b]; });
-    escaped = kept;
-    for (int index = 0; index < kEscape; ++index) escaped -= counts[commonest[index]];
-    if (kept + 6 * escaped + 4 * rows < 2 * kept) {
-      std::ranges::fill(order, kEscape);
-      // The escape's own entry is never shown: escaped texels are written over it.
-      std::vector<Pixel> common(kEscape + 1);
-      for (int index = 0; index < kEscape; ++index) {
-        order[commonest[index]] = static_cast<std::uint16_t>(index);
-        common[index] = palette[commonest[index]];
-      }
-      palette = std::move(common);
-    } else {
-      escaped = 0;
-    }
+  if (colors.palette.size() <= 256) return 0;
+  std::vector<std::uint16_t> commonest = colors.order;
+  std::ranges::partial_sort(commonest, commonest.begin() + kEscape,
+                            [&](std::uint16_t a, std::uint16_t b) { return colors.counts[a] > colors.counts[b]; });
+  std::size_t escaped = colors.kept;
+  for (int index = 0; index < kEscape; ++index) escaped -= colors.counts[commonest[index]];
+  if (colors.kept + 6 * escaped + 4 * rows >= 2 * colors.kept) return 0;
+  std::ranges::fill(colors.order, kEscape);
+  // The escape's own entry is never shown: escaped texels are written over it.
+  std::vector<Pixel> common(kEscape + 1);
+  for (int index = 0; index < kEscape; ++index) {
+    colors.order[commonest[index]] = static_cast<std::uint16_t>(index);
+    common[index] = colors.palette[commonest[index]];
   }
-  // A picture of nearly as many colours as texels would save little, and cost its reads for that.
-  const std::size_t bytes = (palette.size() <= 256 ? 1 : 2) * kept + 4 * (palette.size() + rows) + 6 * escaped;
-  if (bytes > 3 * static_cast<std::size_t>(Texels())) return false;
+  colors.palette = std::move(common);
+  return escaped;
+}
+
+void SoftwareTexture::WriteIndices(const Colors& colors, std::size_t escaped) {
+  const std::size_t rows = static_cast<std::size_t>(size_.height) + 1;
   rowStarts_.reserve(rows);
   if (escaped > 0) {
     escapes_.reserve(escaped);
@@ -171,7 +166,7 @@ bool SoftwareTexture::Compact() const {
   }
   const auto fill = [&](auto& indices) {
     using Index = typename std::remove_reference_t<decltype(indices)>::value_type;
-    indices.reserve(kept);
+    indices.reserve(colors.kept);
     int lastRow = -1;
     const auto startRows = [&](int until) {
       for (; lastRow < until; ++lastRow) {
@@ -180,9 +175,11 @@ bool SoftwareTexture::Compact() const {
       }
     };
     Index lastIndex = 0;
-    eachKept([&](int y, int x, Pixel color) {
+    Pixel lastColor = 0;
+    EachKept([&](int y, int x, Pixel color) {
       startRows(y);
-      if (indices.empty() || color != lastColor) lastIndex = static_cast<Index>(order[places[slotOf(color)] - 1]);
+      if (indices.empty() || color != lastColor)
+        lastIndex = static_cast<Index>(colors.order[colors.places.Find(color)]);
       lastColor = color;
       indices.push_back(lastIndex);
       if (escaped > 0 && lastIndex == kEscape) {
@@ -192,17 +189,14 @@ bool SoftwareTexture::Compact() const {
     });
     startRows(size_.height);
   };
-  if (palette.size() <= 256) {
+  if (colors.palette.size() <= 256) {
     fill(narrow_);
   } else {
     fill(wide_);
   }
-  palette.shrink_to_fit();
-  palette_ = std::move(palette);
-  return true;
 }
 
-void SoftwareTexture::Release() const {
+void SoftwareTexture::Release() {
   if (IsCompact()) std::vector<Pixel>().swap(pixels_);
 }
 

@@ -3,8 +3,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "desktop/graphics/HashIndex.h"
 #include "desktop/graphics/Pixels.h"
 
 namespace fm {
@@ -43,10 +45,10 @@ class SoftwareTexture final : public Texture {
   // Both change the form, never the texels, and must not run while it is drawn. Compact answers false for a picture
   // of more colours than two bytes can tell apart, or of so many that the compact form would save little, which
   // stays in full; either keeps a compact form already made.
-  void Expand() const;
-  bool Compact() const;
+  void Expand();
+  bool Compact();
   // Lets go of the full form where a compact one is kept.
-  void Release() const;
+  void Release();
   // Texels [first, end) of a row, with the clear one past the last at `size.width`: from the full form, or written
   // into `scratch` at the same places.
   const Pixel* Row(int row, int first, int end, Pixel* scratch) const;
@@ -61,7 +63,7 @@ class SoftwareTexture final : public Texture {
     int end;
   };
   // Brings the rows' columns up to date after a change, which must happen on one thread at a time.
-  void FindColumns() const;
+  void FindColumns();
   Columns ColumnsOf(int row) const { return {columns_[row].first, columns_[row].end}; }
   // In each row, the longest run of opaque texels; brought up to date with the columns.
   Columns OpaqueOf(int row) const { return {opaque_[row].first, opaque_[row].end}; }
@@ -76,30 +78,48 @@ class SoftwareTexture final : public Texture {
     // Whether a quad of this frame is turned, and takes it in full.
     bool turned = false;
   };
-  Use& Uses() const { return use_; }
+  Use& Uses() { return use_; }
 
  private:
   // Writes all of its texels from the compact form, or clear ones where it has none; or a row's [from, to).
   void Decode(Pixel* texels) const;
   void DecodeRow(int row, int from, int to, Pixel* scratch) const;
 
+  // The steps of making it compact. The kept texels' colours in the order first met, how many texels have each, and
+  // where each is in the palette: in the order met, or once the rare ones are escaped, their index or kEscape.
+  struct Colors {
+    std::vector<Pixel> palette;
+    std::vector<std::uint32_t> counts;
+    HashIndex<Pixel> places;
+    std::vector<std::uint16_t> order;
+    std::size_t kept = 0;
+  };
+  // Calls visit(y, x, texel) for every texel between the clear ends of its row, row after row.
+  template <typename Visit>
+  void EachKept(const Visit& visit) const;
+  // None where there are more colours than two bytes tell apart.
+  std::optional<Colors> CountColors() const;
+  // Answers how many texels are escaped, none where that would not save room.
+  std::size_t EscapeRareColors(Colors& colors, std::size_t rows) const;
+  void WriteIndices(const Colors& colors, std::size_t escaped);
+
   PixelSize size_;
   TextureLedger& ledger_;
   std::uint64_t revision_;
   // One more row, and one more texel, than the texture has, all clear: for the neighbours of the last texels, which
   // the filter mixes in at nothing.
-  mutable std::vector<Pixel> pixels_;
+  std::vector<Pixel> pixels_;
   // The texels between each row's clear ends, the row's first at rowStarts_: in one of the two, as the palette has at
   // most 256 colours or more. Where it has more, the commonest 255 may take a byte, and the others kEscape, with their
   // colours and columns in order: each row's first is at rowEscapes_.
   static constexpr std::uint8_t kEscape = 255;
-  mutable std::vector<std::uint8_t> narrow_;
-  mutable std::vector<std::uint16_t> wide_;
-  mutable std::vector<Pixel> palette_;
-  mutable std::vector<std::uint32_t> rowStarts_;
-  mutable std::vector<Pixel> escapes_;
-  mutable std::vector<std::uint16_t> escapeColumns_;
-  mutable std::vector<std::uint32_t> rowEscapes_;
+  std::vector<std::uint8_t> narrow_;
+  std::vector<std::uint16_t> wide_;
+  std::vector<Pixel> palette_;
+  std::vector<std::uint32_t> rowStarts_;
+  std::vector<Pixel> escapes_;
+  std::vector<std::uint16_t> escapeColumns_;
+  std::vector<std::uint32_t> rowEscapes_;
   // The rows filled whole so far from the top, one update after another; once all are, it is made compact.
   int filledRows_ = 0;
   // Held in 16 bits, as no texture is wider: every texture keeps two for each row.
@@ -107,10 +127,10 @@ class SoftwareTexture final : public Texture {
     std::uint16_t first;
     std::uint16_t end;
   };
-  mutable std::vector<PackedColumns> columns_;
-  mutable std::vector<PackedColumns> opaque_;
-  mutable std::uint64_t columnsRevision_ = 0;
-  mutable Use use_;
+  std::vector<PackedColumns> columns_;
+  std::vector<PackedColumns> opaque_;
+  std::uint64_t columnsRevision_ = 0;
+  Use use_;
 };
 
 }  // namespace fm
