@@ -71,7 +71,7 @@ void RasterQuad::Prepare() const {
   texture_->Uses().turned = true;
 }
 
-void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) const {
+void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth, DrawCounts& counts) const {
   const PixelBox box = box_.Intersection(area);
   if (box.IsEmpty() || tint_ == 0) return;
   if (texture_) {
@@ -89,6 +89,8 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
   const SpanDrawer level = levelSpans.load(std::memory_order_relaxed);
   const SpanDrawer turned = turnedSpans.load(std::memory_order_relaxed);
   const std::int64_t firstColumn = texture_ ? ToFixed(first_.x + extent_.x * double{toUnit_.origin.x} + kRounding) : 0;
+  // Counted here, and added once.
+  std::int64_t pixels = 0, spans = 0;
   for (int y = box.top; y < box.bottom; ++y) {
     // Where the screen's left edge, at this row's centre, falls in the unit square.
     const double u = toUnit_.origin.x + toUnit_.yAxis.x * (y + 0.5);
@@ -100,6 +102,8 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
       NarrowToUnit(v, toUnit_.xAxis.y, left, right);
       if (left >= right) continue;
     }
+    ++spans;
+    pixels += right - left;
     Pixel* row = target + std::ptrdiff_t{y} * targetWidth;
     if (!texture_) {
       FillSpan(tint_, row + left, row + right);
@@ -110,6 +114,8 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth) cons
         ToFixed(first_.y + extent_.y * v + kRounding) + step.y / 2 + step.y * left};
     (step.y == 0 ? level : turned)(*texture_, at, step, tint_, row + left, row + right);
   }
+  counts.pixels += pixels;
+  counts.spans += spans;
 }
 
 bool RasterQuad::Hides(const PixelBox& area) const {

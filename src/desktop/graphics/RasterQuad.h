@@ -9,6 +9,12 @@
 
 namespace fm {
 
+// What drawing quads took: the pixels that they were drawn over, and the spans of them.
+struct DrawCounts {
+  std::int64_t pixels = 0;
+  std::int64_t spans = 0;
+};
+
 // A quad with what drawing it takes worked out once, for the many areas that a frame draws it into.
 class RasterQuad {
  public:
@@ -17,7 +23,11 @@ class RasterQuad {
   // The pixels that it may touch, within its clip.
   const PixelBox& Bounds() const { return box_; }
   // Draws what falls into `area`, which must lie within the target. A pixel comes out the same whatever the area.
-  void Draw(const PixelBox& area, Pixel* target, int targetWidth) const;
+  void Draw(const PixelBox& area, Pixel* target, int targetWidth, DrawCounts& counts) const;
+  void Draw(const PixelBox& area, Pixel* target, int targetWidth) const {
+    DrawCounts counts;
+    Draw(area, target, targetWidth, counts);
+  }
   // Whether it paints every pixel of `area` opaque, whatever lies below. Answers no where that is costly to tell.
   bool Hides(const PixelBox& area) const;
   // Whether its rows cross the texture's rows, which takes the texture in full.

@@ -733,4 +733,12 @@ bool DrawEightAtATime(bool wide) {
   return drawers.level != DrawSpan<true>;
 }
 
+SpanWidth ActiveSpanWidth() {
+#if defined(__SSE2__)
+  return levelSpans.load() == DrawSpan<true> ? SpanWidth::kFour : SpanWidth::kEight;
+#else
+  return SpanWidth::kOne;
+#endif
+}
+
 }  // namespace fm

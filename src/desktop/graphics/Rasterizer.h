@@ -37,4 +37,9 @@ void FillSpan(Pixel color, Pixel* pixel, Pixel* end);
 // with the same pixels either way. Chooses the wider where it can when `wide`, and answers whether it does.
 bool DrawEightAtATime(bool wide);
 
+// How many pixels a span drawer takes at a time.
+enum class SpanWidth { kOne = 1, kFour = 4, kEight = 8 };
+// The drawer that spans are drawn with now.
+SpanWidth ActiveSpanWidth();
+
 }  // namespace fm

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "desktop/graphics/DesktopGraphics.h"
@@ -250,6 +251,52 @@ std::vector<Pixel> SoftwareTexture::Copy() const {
   std::vector<Pixel> texels(static_cast<std::size_t>(Texels()));
   Decode(texels.data());
   return texels;
+}
+
+void ChooseForms(TextureLedger& ledger, std::uint64_t frame, bool mayExpand) {
+  // A texture drawn in two frames running, each time over at least a sixteenth of its size in pixels, is held in full
+  // while that fits, the densest first: the idle park's breathing animals, walking visitors and glowing buttons are,
+  // the ground that they cross stays compact. One that has not been drawn so for half a second goes back to its
+  // compact form. None is made full in a frame that changed half the screen or more, such as each of the launch's
+  // first frames, which draw every picture whole behind the loader's fade: those that change little after would hold
+  // the room until then.
+  constexpr std::int64_t kDensity = 16;
+  constexpr std::int64_t kMostTexelsInFull = std::int64_t{128} * 1024;
+  constexpr std::uint64_t kFramesSparse = 30;
+  constexpr int kFramesInARow = 2;
+  struct Candidate {
+    SoftwareTexture* texture;
+    std::int64_t pixels;
+  };
+  std::vector<Candidate> candidates;
+  std::int64_t inFull = 0;
+  for (SoftwareTexture* texture : ledger.textures) {
+    SoftwareTexture::Use& use = texture->Uses();
+    const std::int64_t pixels = use.pixels.exchange(0, std::memory_order_relaxed);
+    const bool dense = pixels > 0 && pixels * kDensity >= texture->Texels();
+    if (dense) {
+      use.denseInARow = use.lastDense + 1 == frame ? use.denseInARow + 1 : 1;
+      use.lastDense = frame;
+    }
+    const bool turned = std::exchange(use.turned, false);
+    if (!texture->IsCompact()) continue;
+    if (texture->IsFull() && !turned && frame - use.lastDense >= kFramesSparse) texture->Release();
+    if (texture->IsFull()) {
+      inFull += texture->Texels();
+    } else if (dense && use.denseInARow >= kFramesInARow) {
+      candidates.push_back({texture, pixels});
+    }
+  }
+  if (!mayExpand) return;
+  // By pixels drawn for each texel held. The products stay well within 64 bits.
+  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+    return a.pixels * b.texture->Texels() > b.pixels * a.texture->Texels();
+  });
+  for (const Candidate& candidate : candidates) {
+    if (inFull + candidate.texture->Texels() > kMostTexelsInFull) continue;
+    candidate.texture->Expand();
+    inFull += candidate.texture->Texels();
+  }
 }
 
 }  // namespace fm

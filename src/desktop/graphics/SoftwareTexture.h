@@ -133,4 +133,8 @@ class SoftwareTexture final : public Texture {
   Use use_;
 };
 
+// After a frame, holds in full the ledger's textures that are drawn much, and lets the others go back to compact; makes
+// none full unless `mayExpand`.
+void ChooseForms(TextureLedger& ledger, std::uint64_t frame, bool mayExpand);
+
 }  // namespace fm
