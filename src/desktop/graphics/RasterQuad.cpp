@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "desktop/graphics/DesktopGraphics.h"
-#include "desktop/graphics/Rasterizer.h"
+#include "desktop/graphics/SoftwareTexture.h"
+#include "desktop/graphics/SpanKernels.h"
+#include "engine/core/Numeric.h"
 
 namespace fm {
 namespace {
@@ -37,6 +39,11 @@ void NarrowToUnit(double start, double slope, int& left, int& right) {
   const double atOne = (1 - start) / slope;
   left = std::max(left, FirstPixel(std::min(atZero, atOne)));
   right = std::min(right, FirstPixel(std::max(atZero, atOne)));
+}
+
+// The bound keeps a step times a row's length within 64 bits.
+std::int64_t ToFixed(double texels) {
+  return SaturatingCast<std::int64_t>(std::clamp(texels, -1e7, 1e7) * (1 << kFractionBits));
 }
 
 }  // namespace

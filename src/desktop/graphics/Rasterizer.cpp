@@ -1,4 +1,4 @@
-#include "desktop/graphics/Rasterizer.h"
+#include "desktop/graphics/SpanKernels.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +15,7 @@
 #endif
 
 #include "desktop/graphics/DesktopGraphics.h"
+#include "desktop/graphics/SoftwareTexture.h"
 #include "engine/core/Numeric.h"
 
 namespace fm {

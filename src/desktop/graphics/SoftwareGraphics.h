@@ -13,8 +13,8 @@
 #include "desktop/graphics/FrameDamage.h"
 #include "desktop/graphics/HashIndex.h"
 #include "desktop/graphics/RasterQuad.h"
-#include "desktop/graphics/Rasterizer.h"
 #include "desktop/graphics/SoftwareTexture.h"
+#include "desktop/graphics/SpanKernels.h"
 #include "desktop/graphics/TileGrid.h"
 
 struct SDL_Window;

@@ -1,14 +1,14 @@
 // The span drawers, which fill a row of pixels from a texture, filtered and tinted, and blend it over what is there.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
-#include "desktop/graphics/SoftwareTexture.h"
-#include "engine/core/Numeric.h"
+#include "desktop/graphics/Pixels.h"
 
 namespace fm {
+
+class SoftwareTexture;
 
 // Positions in a texture, counted in texels from the first one's centre.
 constexpr int kFractionBits = 24;
@@ -16,11 +16,6 @@ struct TexelPoint {
   std::int64_t x;
   std::int64_t y;
 };
-
-// The bound keeps a step times a row's length within 64 bits.
-inline std::int64_t ToFixed(double texels) {
-  return SaturatingCast<std::int64_t>(std::clamp(texels, -1e7, 1e7) * (1 << kFractionBits));
-}
 
 // Draws the pixels [pixel, end) of a row from the texture, the first at `at` and each next one `step` further.
 using SpanDrawer = void (*)(const SoftwareTexture&, TexelPoint, TexelPoint, Pixel, Pixel*, Pixel*);
