@@ -30,6 +30,7 @@ class Backdrops {
  public:
   // One for each of so many tiles; a new count lets every backdrop go.
   void Fit(std::size_t tiles);
+  // Lets every backdrop go, as a screen of another size must.
   void Clear();
 
   // Plans drawing a tile again, in frame `frame`. `inTile` holds the quads that reach into the tile, in order; the

@@ -1,5 +1,5 @@
 // A small index from keys to numbers, for the renderer's colours and quads' hashes: a table of open addresses, looked
-// up one slot after another, kept at most half full, that only grows.
+// up one slot after another and kept at most half full.
 #pragma once
 
 #include <algorithm>
@@ -15,14 +15,10 @@ class HashIndex {
  public:
   static constexpr std::uint32_t kNone = UINT32_MAX;
 
-  // Forgets every key, and makes room for `count` of them at once; what it held stays for its room.
+  // Forgets every key, and makes room for `count` of them at once. What it held is kept for its room, and only as many
+  // slots as `count` takes are cleared.
   void Clear(std::size_t count) {
-    const std::size_t slots = std::bit_ceil(std::max<std::size_t>(16, 2 * count));
-    if (slots > slots_.size()) {
-      slots_.assign(slots, {});
-    } else {
-      for (Slot& slot : slots_) slot.value = kNone;
-    }
+    slots_.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * count)), {});
     shift_ = 64 - std::countr_zero(slots_.size());
     size_ = 0;
   }

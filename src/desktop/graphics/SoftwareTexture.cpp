@@ -232,8 +232,7 @@ void SoftwareTexture::DecodeRow(int row, int from, int to, Pixel* scratch) const
   }
 }
 
-const Pixel* SoftwareTexture::Row(int row, int first, int end, Pixel* scratch) const {
-  if (IsFull()) return pixels_.data() + std::ptrdiff_t{row} * size_.width;
+const Pixel* SoftwareTexture::CompactRow(int row, int first, int end, Pixel* scratch) const {
   const int from = std::max(first, 0);
   DecodeRow(row, from, std::max(from, std::min(end, size_.width)), scratch);
   if (end > size_.width) scratch[size_.width] = 0;

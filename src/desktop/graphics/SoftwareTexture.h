@@ -51,7 +51,9 @@ class SoftwareTexture final : public Texture {
   void Release();
   // Texels [first, end) of a row, with the clear one past the last at `size.width`: from the full form, or written
   // into `scratch` at the same places.
-  const Pixel* Row(int row, int first, int end, Pixel* scratch) const;
+  const Pixel* Row(int row, int first, int end, Pixel* scratch) const {
+    return IsFull() ? pixels_.data() + std::ptrdiff_t{row} * size_.width : CompactRow(row, first, end, scratch);
+  }
   // The bytes that it holds in either form.
   std::int64_t Bytes() const;
   // All of its texels in full, whichever form holds them.
@@ -84,6 +86,8 @@ class SoftwareTexture final : public Texture {
   // Writes all of its texels from the compact form, or clear ones where it has none; or a row's [from, to).
   void Decode(Pixel* texels) const;
   void DecodeRow(int row, int from, int to, Pixel* scratch) const;
+  // Row, from the compact form: out of line, as decoding costs far more than the call.
+  const Pixel* CompactRow(int row, int first, int end, Pixel* scratch) const;
 
   // The steps of making it compact. The kept texels' colours in the order first met, how many texels have each, and
   // where each is in the palette: in the order met, or once the rare ones are escaped, their index or kEscape.
