@@ -48,14 +48,22 @@ FrameDamage::Frames FrameDamage::Compare(std::vector<DrawnQuad>& now) {
   // The last frame's hashes are counted in a table, and this frame's among them: sorting both frames' hashes to
   // compare them took about 2% of an idle frame's drawing, in branches mispredicted.
   countOf_.Clear(drawn_.size());
+  countedHashes_.clear();
   counts_.clear();
   for (const DrawnQuad& quad : drawn_) {
-    const std::uint32_t place = countOf_.Add(quad.hash, static_cast<std::uint32_t>(counts_.size()));
-    if (place == counts_.size()) counts_.push_back({});
-    ++counts_[place].before;
+    const auto place = static_cast<std::uint32_t>(countedHashes_.size());
+    countedHashes_.push_back(quad.hash);
+    const std::uint32_t counted = countOf_.Add(place, countedHashes_);
+    if (counted == place) {
+      counts_.push_back({});
+    } else {
+      countedHashes_.pop_back();
+    }
+    ++counts_[counted].before;
   }
   for (const DrawnQuad& quad : now) {
-    if (const std::uint32_t place = countOf_.Find(quad.hash); place != HashIndex<std::uint64_t>::kNone) {
+    if (const std::uint32_t place = countOf_.Find(quad.hash, countedHashes_);
+        place != HashIndex<std::uint64_t>::kNone) {
       ++counts_[place].now;
     }
   }
@@ -63,7 +71,7 @@ FrameDamage::Frames FrameDamage::Compare(std::vector<DrawnQuad>& now) {
   const auto changedOf = [&](const std::vector<DrawnQuad>& quads) {
     std::vector<char> flags(quads.size());
     for (std::size_t i = 0; i < quads.size(); ++i) {
-      const std::uint32_t place = countOf_.Find(quads[i].hash);
+      const std::uint32_t place = countOf_.Find(quads[i].hash, countedHashes_);
       flags[i] =
           static_cast<char>(place == HashIndex<std::uint64_t>::kNone || counts_[place].before != counts_[place].now);
     }

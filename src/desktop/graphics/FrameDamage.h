@@ -70,13 +70,14 @@ class FrameDamage {
   Pixel background_ = 0;
   bool valid_ = false;
   std::vector<char> changed_;
-  // For each hash of the last frame's quads, how many of them and of this frame's have it; kept for its room.
+  // Each hash of the last frame's quads once, with how many of them and of this frame's have it; kept for their room.
   struct Count {
     std::uint32_t before;
     std::uint32_t now;
   };
-  HashIndex<std::uint64_t> countOf_;
+  std::vector<std::uint64_t> countedHashes_;
   std::vector<Count> counts_;
+  HashIndex<std::uint64_t> countOf_;
   // For each tile that a changed quad reaches into, this frame's covers; and the tiles that have any.
   std::vector<std::vector<Cover>> tileCovers_;
   std::vector<int> coveredTiles_;

@@ -106,10 +106,20 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   PlanTiles(damage, background);
   JoinTiles();
   DrawUnits(pixels >= kPixelsForThreads, background);
-  std::swap(rasters_, quads_);
+  // Only the quads as drawn, and their hashes, are kept for the next frame.
+  rasters_ = std::move(quads_);
   std::swap(rasterHashes_, quadHashes_);
+  ReleaseFrame();
   ChooseForms(ledger_, frames_, pixels < kPixelsForThreads);
   return JoinedAreas(damage);
+}
+
+void SoftwareGraphics::ReleaseFrame() {
+  quads_ = {};
+  bounds_ = {};
+  tiles_ = {};
+  plans_ = {};
+  units_ = {};
 }
 
 void SoftwareGraphics::FitScreen() {
@@ -132,9 +142,10 @@ void SoftwareGraphics::MakeQuads(const DrawList& frame) {
   // their hashes to the first place where it stands. Looking only a few places on from the last one found lost the
   // thread for the rest of the frame once more than a few had come or gone together, and made nearly every quad anew.
   rasterPlaces_.Clear(rasterHashes_.size());
-  for (std::uint32_t place = 0; place < rasterHashes_.size(); ++place) rasterPlaces_.Add(rasterHashes_[place], place);
+  for (std::uint32_t place = 0; place < rasterHashes_.size(); ++place) rasterPlaces_.Add(place, rasterHashes_);
   for (std::size_t i = 0; i < frame.quads.size(); ++i) {
-    if (const std::uint32_t found = rasterPlaces_.Find(quadHashes_[i]); found != HashIndex<std::uint64_t>::kNone) {
+    if (const std::uint32_t found = rasterPlaces_.Find(quadHashes_[i], rasterHashes_);
+        found != HashIndex<std::uint64_t>::kNone) {
       quads_.push_back(rasters_[found]);
       quads_.back().Prepare();
     } else {

@@ -68,6 +68,9 @@ class SoftwareGraphics final : public DesktopGraphics {
   void DrawUnit(const Unit& unit, Pixel background, DrawCounts& counts);
   // The damage, with the boxes that meet along a row of tiles joined.
   static std::vector<PixelBox> JoinedAreas(const std::vector<PixelBox>& damage);
+  // Lets go of the room of this frame's quads, bounds and plans, so that between frames only what the next one starts
+  // from is held.
+  void ReleaseFrame();
 
   void DrawTile(const TilePlan& plan, const std::vector<std::uint32_t>& inTile, Pixel background, DrawCounts& counts);
   // From the background up, the quads that reach into the area, in order.
@@ -88,14 +91,15 @@ class SoftwareGraphics final : public DesktopGraphics {
   FrameCounts counts_;
 
   // This frame's quads, their bounds within the screen and their hashes, by their place in it; the last frame's as
-  // they were drawn, with an index from each of their hashes to its first place. Kept for their room.
+  // they were drawn, with an index from each of their hashes to its first place.
   std::vector<RasterQuad> quads_;
   std::vector<PixelBox> bounds_;
   std::vector<std::uint64_t> quadHashes_;
   std::vector<RasterQuad> rasters_;
   std::vector<std::uint64_t> rasterHashes_;
   HashIndex<std::uint64_t> rasterPlaces_;
-  // The tiles that this frame draws, and for each the quads that reach into it and its plan; the units that draw them.
+  // The tiles that this frame draws, and for each the quads that reach into it (kept for their room) and its plan; the
+  // units that draw them.
   std::vector<int> tiles_;
   std::vector<std::vector<std::uint32_t>> tileQuads_;
   std::vector<TilePlan> plans_;

@@ -84,12 +84,12 @@ bool SoftwareTexture::Compact() {
   const std::size_t rows = static_cast<std::size_t>(size_.height) + 1;
   const std::size_t escaped = EscapeRareColors(*colors, rows);
   // A picture of nearly as many colours as texels would save little, and cost its reads for that.
-  const std::size_t bytes =
-      (colors->palette.size() <= 256 ? 1 : 2) * colors->kept + 4 * (colors->palette.size() + rows) + 6 * escaped;
+  const std::size_t colorCount = colors->Palette().size();
+  const std::size_t bytes = (colorCount <= 256 ? 1 : 2) * colors->kept + 4 * (colorCount + rows) + 6 * escaped;
   if (bytes > 3 * static_cast<std::size_t>(Texels())) return false;
   WriteIndices(*colors, escaped);
-  colors->palette.shrink_to_fit();
-  palette_ = std::move(colors->palette);
+  palette_ = std::move(colors->Palette());
+  palette_.shrink_to_fit();
   return true;
 }
 
@@ -118,18 +118,20 @@ std::optional<SoftwareTexture::Colors> SoftwareTexture::CountColors() const {
       return;
     }
     lastColor = color;
-    last = colors.places.Add(color, static_cast<std::uint32_t>(colors.palette.size()));
-    if (last < colors.palette.size()) {
+    const auto place = static_cast<std::uint32_t>(colors.met.size());
+    colors.met.push_back(color);
+    last = colors.places.Add(place, colors.met);
+    if (last != place) {
+      colors.met.pop_back();
       ++colors.counts[last];
-    } else if (colors.palette.size() == kMostColors) {
+    } else if (colors.met.size() > kMostColors) {
       tooMany = true;
     } else {
-      colors.palette.push_back(color);
       colors.counts.push_back(1);
     }
   });
   if (tooMany) return std::nullopt;
-  colors.order.resize(colors.palette.size());
+  colors.order.resize(colors.met.size());
   for (std::size_t index = 0; index < colors.order.size(); ++index) {
     colors.order[index] = static_cast<std::uint16_t>(index);
   }
@@ -139,7 +141,7 @@ std::optional<SoftwareTexture::Colors> SoftwareTexture::CountColors() const {
 std::size_t SoftwareTexture::EscapeRareColors(Colors& colors, std::size_t rows) const {
   // Past 256 colours, the 255 commonest take a byte each and the others the byte kEscape and their colour in full,
   // where that takes less than two bytes a texel: an edge filtered from a few colours has many of its own.
-  if (colors.palette.size() <= 256) return 0;
+  if (colors.met.size() <= 256) return 0;
   std::vector<std::uint16_t> commonest = colors.order;
   std::ranges::partial_sort(commonest, commonest.begin() + kEscape,
                             [&](std::uint16_t a, std::uint16_t b) { return colors.counts[a] > colors.counts[b]; });
@@ -148,12 +150,11 @@ std::size_t SoftwareTexture::EscapeRareColors(Colors& colors, std::size_t rows) 
   if (colors.kept + 6 * escaped + 4 * rows >= 2 * colors.kept) return 0;
   std::ranges::fill(colors.order, kEscape);
   // The escape's own entry is never shown: escaped texels are written over it.
-  std::vector<Pixel> common(kEscape + 1);
+  colors.common.assign(kEscape + 1, 0);
   for (int index = 0; index < kEscape; ++index) {
     colors.order[commonest[index]] = static_cast<std::uint16_t>(index);
-    common[index] = colors.palette[commonest[index]];
+    colors.common[index] = colors.met[commonest[index]];
   }
-  colors.palette = std::move(common);
   return escaped;
 }
 
@@ -180,7 +181,7 @@ void SoftwareTexture::WriteIndices(const Colors& colors, std::size_t escaped) {
     EachKept([&](int y, int x, Pixel color) {
       startRows(y);
       if (indices.empty() || color != lastColor)
-        lastIndex = static_cast<Index>(colors.order[colors.places.Find(color)]);
+        lastIndex = static_cast<Index>(colors.order[colors.places.Find(color, colors.met)]);
       lastColor = color;
       indices.push_back(lastIndex);
       if (escaped > 0 && lastIndex == kEscape) {
@@ -190,7 +191,7 @@ void SoftwareTexture::WriteIndices(const Colors& colors, std::size_t escaped) {
     });
     startRows(size_.height);
   };
-  if (colors.palette.size() <= 256) {
+  if (colors.Palette().size() <= 256) {
     fill(narrow_);
   } else {
     fill(wide_);

@@ -90,13 +90,18 @@ class SoftwareTexture final : public Texture {
   const Pixel* CompactRow(int row, int first, int end, Pixel* scratch) const;
 
   // The steps of making it compact. The kept texels' colours in the order first met, how many texels have each, and
-  // where each is in the palette: in the order met, or once the rare ones are escaped, their index or kEscape.
+  // an index of them; where each is in the palette, in the order met or, once the rare ones are escaped, its index
+  // among the commonest or kEscape; and the palette where it is not the colours met.
   struct Colors {
-    std::vector<Pixel> palette;
+    std::vector<Pixel> met;
     std::vector<std::uint32_t> counts;
     HashIndex<Pixel> places;
     std::vector<std::uint16_t> order;
+    std::vector<Pixel> common;
     std::size_t kept = 0;
+
+    std::vector<Pixel>& Palette() { return common.empty() ? met : common; }
+    const std::vector<Pixel>& Palette() const { return common.empty() ? met : common; }
   };
   // Calls visit(y, x, texel) for every texel between the clear ends of its row, row after row.
   template <typename Visit>
