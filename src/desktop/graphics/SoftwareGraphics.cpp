@@ -5,51 +5,18 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <condition_variable>
 #include <functional>
 #include <limits>
-#include <mutex>
-#include <thread>
 #include <utility>
+
+#include "engine/core/WorkerPool.h"
 
 namespace fm {
 namespace {
 
-constexpr int kTileSide = 32;
 // About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is drawn
 // in time on one thread, and sharing it out would only add the cost of waking the others.
 constexpr std::int64_t kPixelsForThreads = std::int64_t{256} * 1024;
-
-int TilesTo(int pixel) {
-  return (pixel + kTileSide - 1) / kTileSide;
-}
-
-PixelBox TileBox(int tile, int columns, PixelSize screen) {
-  const int left = tile % columns * kTileSide;
-  const int top = tile / columns * kTileSide;
-  return {left, top, std::min(left + kTileSide, screen.width), std::min(top + kTileSide, screen.height)};
-}
-
-// Calls visit(tile) for each tile that the box reaches into.
-template <typename Visit>
-void ForEachTile(const PixelBox& box, int columns, const Visit& visit) {
-  for (int row = box.top / kTileSide; row < TilesTo(box.bottom); ++row) {
-    for (int column = box.left / kTileSide; column < TilesTo(box.right); ++column) visit(row * columns + column);
-  }
-}
-
-std::int64_t AreaOf(const PixelBox& box) {
-  return box.IsEmpty() ? 0 : std::int64_t{box.right - box.left} * (box.bottom - box.top);
-}
-
-PixelBox Bounding(const PixelBox& a, const PixelBox& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-std::uint64_t Combine(std::uint64_t hash, std::uint64_t value) {
-  hash = (hash ^ value) * 0x9e3779b97f4a7c15;
-  return hash ^ hash >> 29;
-}
 
 std::uint64_t HashOf(const Quad& quad) {
   std::uint64_t hash = quad.texture ? static_cast<const SoftwareTexture*>(quad.texture)->Revision() : 0;
@@ -63,76 +30,17 @@ std::uint64_t HashOf(const Quad& quad) {
 
 }  // namespace
 
-// Threads that wait to share out a numbered list of tasks with the thread that hands it over.
-class WorkerThreads {
- public:
-  explicit WorkerThreads(int count) {
-    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Serve(); });
-  }
-
-  ~WorkerThreads() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-  }
-
-  // Runs task(0) to task(count - 1), each once and in no particular order, and returns when all have ended.
-  void Run(std::size_t count, const std::function<void(std::size_t)>& task) {
-    {
-      const std::lock_guard lock(mutex_);
-      task_ = &task;
-      count_ = count;
-      next_ = 0;
-      busy_ = static_cast<int>(threads_.size());
-      ++round_;
-    }
-    wake_.notify_all();
-    Work();
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
-    task_ = nullptr;
-  }
-
- private:
-  void Work() {
-    for (std::size_t i; (i = next_++) < count_;) (*task_)(i);
-  }
-
-  void Serve() {
-    std::uint64_t served = 0;
-    for (;;) {
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || round_ != served; });
-        if (stopping_) return;
-        served = round_;
-      }
-      Work();
-      const std::lock_guard lock(mutex_);
-      if (--busy_ == 0) done_.notify_one();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
-  const std::function<void(std::size_t)>* task_ = nullptr;
-  std::size_t count_ = 0;
-  std::atomic<std::size_t> next_ = 0;
-  int busy_ = 0;
-  std::uint64_t round_ = 0;
-  bool stopping_ = false;
-  // Last, so that they are joined before what they use goes.
-  std::vector<std::jthread> threads_;
-};
-
 SoftwareGraphics::SoftwareGraphics(PixelSize size) : size_(size) {}
 
 SoftwareGraphics::SoftwareGraphics(SDL_Window& window) : window_(&window) {}
 
 SoftwareGraphics::~SoftwareGraphics() = default;
+
+WorkerPool& SoftwareGraphics::Workers() {
+  if (WorkerPool* running = RunningWorkers()) return *running;
+  if (!ownWorkers_) ownWorkers_ = std::make_unique<WorkerPool>();
+  return *ownWorkers_;
+}
 
 PixelSize SoftwareGraphics::OutputSize() const {
   if (!window_) return size_;
@@ -176,7 +84,7 @@ void SoftwareGraphics::ChooseCanvas() {
       screen && screen->w == size_.width && screen->h == size_.height && screen->pitch % 4 == 0 &&
       !SDL_MUSTLOCK(screen) &&
       (screen->format->format == SDL_PIXELFORMAT_XRGB8888 || screen->format->format == SDL_PIXELFORMAT_ARGB8888);
-  Canvas canvas{static_cast<Pixel*>(direct ? screen->pixels : nullptr), direct ? screen->pitch / 4 : size_.width};
+  FrameCanvas canvas{static_cast<Pixel*>(direct ? screen->pixels : nullptr), direct ? screen->pitch / 4 : size_.width};
   if (direct) {
     pixels_ = {};
   } else {
@@ -188,95 +96,115 @@ void SoftwareGraphics::ChooseCanvas() {
 }
 
 std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
+  FitScreen();
+  ChooseCanvas();
+  MakeQuads(frame);
+  const std::vector<PixelBox> damage = damage_.Find(size_, ToPixel(frame.background), quads_, bounds_, quadHashes_);
+  const Pixel background = ToPixel(frame.background.WithAlpha(1));
+  const std::int64_t pixels = ListTiles(damage);
+  ++frames_;
+  PlanTiles(damage, background);
+  JoinTiles();
+  DrawUnits(pixels >= kPixelsForThreads, background);
+  // Only the quads as drawn, and their hashes, are kept for the next frame.
+  rasters_ = std::move(quads_);
+  std::swap(rasterHashes_, quadHashes_);
+  ReleaseFrame();
+  ChooseForms(ledger_, frames_, pixels < kPixelsForThreads);
+  return JoinedAreas(damage);
+}
+
+void SoftwareGraphics::ReleaseFrame() {
+  quads_ = {};
+  bounds_ = {};
+  tiles_ = {};
+  plans_ = {};
+  units_ = {};
+}
+
+void SoftwareGraphics::FitScreen() {
   if (const PixelSize size = OutputSize(); size != size_) {
     size_ = size;
     Invalidate();
-    backdrops_.clear();
+    backdrops_.Clear();
   }
-  if (const std::size_t tiles = std::size_t{1} * TilesTo(size_.width) * TilesTo(size_.height);
-      backdrops_.size() != tiles) {
-    backdrops_.assign(tiles, {});
-    backdropPixels_ = 0;
-    drawnInFrame_.assign(tiles, 0);
-  }
-  ChooseCanvas();
+  backdrops_.Fit(std::size_t{1} * TilesTo(size_.width) * TilesTo(size_.height));
+}
+
+void SoftwareGraphics::MakeQuads(const DrawList& frame) {
   quadHashes_.resize(frame.quads.size());
   for (std::size_t i = 0; i < frame.quads.size(); ++i) quadHashes_[i] = HashOf(frame.quads[i]);
-  std::vector<RasterQuad> quads;
-  std::vector<PixelBox> bounds;
-  quads.reserve(frame.quads.size());
-  bounds.reserve(frame.quads.size());
-  // A quad the same as one of the last frame's, by its hash, is drawn as that one was: a table leads from each of
-  // their hashes to a place where it stands. Looking only a few places on from the last one found lost the thread
-  // for the rest of the frame once more than a few had come or gone together, and made nearly every quad anew.
-  std::size_t slots = 16;
-  while (slots < 2 * rasterHashes_.size()) slots *= 2;
-  // Places, counted from one, so that nought is an empty slot.
-  rasterPlaces_.assign(slots, 0);
-  const auto slotOf = [&](std::uint64_t hash) {
-    std::size_t slot = hash & (slots - 1);
-    while (rasterPlaces_[slot] != 0 && rasterHashes_[rasterPlaces_[slot] - 1] != hash) slot = (slot + 1) & (slots - 1);
-    return slot;
-  };
-  for (std::uint32_t place = 0; place < rasterHashes_.size(); ++place) {
-    if (const std::size_t slot = slotOf(rasterHashes_[place]); rasterPlaces_[slot] == 0)
-      rasterPlaces_[slot] = place + 1;
-  }
+  quads_.clear();
+  bounds_.clear();
+  quads_.reserve(frame.quads.size());
+  bounds_.reserve(frame.quads.size());
+  // A quad the same as one of the last frame's, by its hash, is drawn as that one was: an index leads from each of
+  // their hashes to the first place where it stands. Looking only a few places on from the last one found lost the
+  // thread for the rest of the frame once more than a few had come or gone together, and made nearly every quad anew.
+  rasterPlaces_.Clear(rasterHashes_.size());
+  for (std::uint32_t place = 0; place < rasterHashes_.size(); ++place) rasterPlaces_.Add(place, rasterHashes_);
   for (std::size_t i = 0; i < frame.quads.size(); ++i) {
-    if (const std::uint32_t found = rasterPlaces_[slotOf(quadHashes_[i])]; found != 0) {
-      quads.push_back(rasters_[found - 1]);
-      quads.back().Prepare();
+    if (const std::uint32_t found = rasterPlaces_.Find(quadHashes_[i], rasterHashes_);
+        found != HashIndex<std::uint64_t>::kNone) {
+      quads_.push_back(rasters_[found]);
+      quads_.back().Prepare();
     } else {
-      quads.emplace_back(frame.quads[i]);
+      quads_.emplace_back(frame.quads[i]);
     }
-    bounds.push_back(quads.back().Bounds().Intersection({0, 0, size_.width, size_.height}));
+    bounds_.push_back(quads_.back().Bounds().Intersection({0, 0, size_.width, size_.height}));
   }
+}
 
-  const Pixel background = ToPixel(frame.background.WithAlpha(1));
-  const std::vector<PixelBox> damage = Damage(frame, quads, bounds);
-  std::vector<int> tiles;
+std::int64_t SoftwareGraphics::ListTiles(const std::vector<PixelBox>& damage) {
+  tiles_.clear();
   std::int64_t pixels = 0;
-  // Where each tile that is drawn stands in `tiles`.
+  // Where each tile that is drawn stands in `tiles_`.
   std::vector<int> places(damage.size(), -1);
   for (int tile = 0; tile < static_cast<int>(damage.size()); ++tile) {
     const PixelBox& area = damage[tile];
     if (area.IsEmpty()) continue;
-    places[tile] = static_cast<int>(tiles.size());
-    tiles.push_back(tile);
+    places[tile] = static_cast<int>(tiles_.size());
+    tiles_.push_back(tile);
     pixels += AreaOf(area);
   }
   // The quads that reach into each tile that is drawn, in their order, whatever part of it is drawn, so that a
   // backdrop's quads are known again in another frame.
-  tileQuads_.resize(std::max(tileQuads_.size(), tiles.size()));
-  for (std::size_t place = 0; place < tiles.size(); ++place) tileQuads_[place].clear();
+  tileQuads_.resize(std::max(tileQuads_.size(), tiles_.size()));
+  for (std::size_t place = 0; place < tiles_.size(); ++place) tileQuads_[place].clear();
   const int columns = TilesTo(size_.width);
-  for (std::uint32_t i = 0; i < bounds.size(); ++i) {
-    if (bounds[i].IsEmpty()) continue;
-    ForEachTile(bounds[i], columns, [&](int tile) {
+  for (std::uint32_t i = 0; i < bounds_.size(); ++i) {
+    if (bounds_[i].IsEmpty()) continue;
+    ForEachTile(bounds_[i], columns, [&](int tile) {
       if (places[tile] >= 0) tileQuads_[places[tile]].push_back(i);
     });
   }
-  ++frames_;
-  std::vector<TilePlan> plans;
-  plans.reserve(tiles.size());
-  for (std::size_t place = 0; place < tiles.size(); ++place) {
-    plans.push_back(PlanTile(tiles[place], damage[tiles[place]], tileQuads_[place], bounds, background));
+  return pixels;
+}
+
+void SoftwareGraphics::PlanTiles(const std::vector<PixelBox>& damage, Pixel background) {
+  plans_.clear();
+  counts_ = {};
+  for (std::size_t place = 0; place < tiles_.size(); ++place) {
+    const int tile = tiles_[place];
+    plans_.push_back(backdrops_.Plan(tile, damage[tile], tileQuads_[place], bounds_, quadHashes_, damage_.Changed(),
+                                     background, frames_));
+    counts_.restoredTiles += plans_.back().hit;
   }
+}
+
+void SoftwareGraphics::JoinTiles() {
   // Side by side in a row of tiles, those that use no backdrop are drawn as one area, in spans as long as the frame's
   // before it was drawn in tiles: a scrolling list changes every tile, and keeps none.
-  struct Unit {
-    std::size_t first;
-    std::size_t end;
-  };
-  std::vector<Unit> units;
+  units_.clear();
+  const int columns = TilesTo(size_.width);
   // The quad from which a tile drawn from its backdrop is drawn again, or none.
   const auto firstDrawn = [&](std::size_t place) {
-    return plans[place].start < tileQuads_[place].size() ? tileQuads_[place][plans[place].start]
-                                                         : std::numeric_limits<std::uint32_t>::max();
+    return plans_[place].start < tileQuads_[place].size() ? tileQuads_[place][plans_[place].start]
+                                                          : std::numeric_limits<std::uint32_t>::max();
   };
   const auto joins = [&](std::size_t place) {
-    const std::size_t leftPlace = units.back().end - 1;
-    const TilePlan &left = plans[leftPlace], &plan = plans[place];
+    const std::size_t leftPlace = units_.back().end - 1;
+    const TilePlan &left = plans_[leftPlace], &plan = plans_[place];
     if (left.tile + 1 != plan.tile || plan.tile % columns == 0 || left.area.right != plan.area.left ||
         left.area.top != plan.area.top || left.area.bottom != plan.area.bottom) {
       return false;
@@ -286,50 +214,59 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
     // then drawn over the backdrop of each where it is not already in it.
     return left.hit && !left.keep && plan.hit && !plan.keep && firstDrawn(leftPlace) == firstDrawn(place);
   };
-  for (std::size_t place = 0; place < plans.size(); ++place) {
-    if (!units.empty() && joins(place)) {
-      ++units.back().end;
+  for (std::size_t place = 0; place < plans_.size(); ++place) {
+    if (!units_.empty() && joins(place)) {
+      ++units_.back().end;
     } else {
-      units.push_back({place, place + 1});
+      units_.push_back({place, place + 1});
     }
   }
-  // Units do not overlap, and a pixel comes out the same whichever area it is drawn in.
-  const std::function<void(std::size_t)> draw = [&](std::size_t index) {
-    const Unit& unit = units[index];
-    const bool plain = plans[unit.first].Plain();
-    if (unit.end == unit.first + 1) {
-      if (plain) return DrawPlain(plans[unit.first].area, tileQuads_[unit.first], quads, bounds, background);
-      return DrawTile(plans[unit.first], tileQuads_[unit.first], quads, bounds, background);
-    }
-    // The quads of all its tiles, or those above their backdrops, each once, in their order. A thread's own, kept
-    // for its room.
-    thread_local std::vector<std::uint32_t> inArea;
-    inArea.clear();
-    for (std::size_t place = unit.first; place < unit.end; ++place) {
-      const std::vector<std::uint32_t>& inTile = tileQuads_[place];
-      inArea.insert(inArea.end(), inTile.begin() + static_cast<std::ptrdiff_t>(plain ? 0 : plans[place].start),
-                    inTile.end());
-    }
-    std::ranges::sort(inArea);
-    inArea.erase(std::unique(inArea.begin(), inArea.end()), inArea.end());
-    const PixelBox area = Bounding(plans[unit.first].area, plans[unit.end - 1].area);
-    if (plain) return DrawPlain(area, inArea, quads, bounds, background);
-    for (std::size_t place = unit.first; place < unit.end; ++place) Restore(plans[place]);
-    DrawQuads(area, inArea, quads, bounds);
+}
+
+void SoftwareGraphics::DrawUnits(bool much, Pixel background) {
+  std::atomic<std::int64_t> pixels = 0, spans = 0;
+  // Units do not overlap, and a pixel comes out the same whichever area it is drawn in. Each adds what it drew once.
+  const WorkerPool::Task draw = [&](std::size_t index) {
+    DrawCounts counts;
+    DrawUnit(units_[index], background, counts);
+    pixels.fetch_add(counts.pixels, std::memory_order_relaxed);
+    spans.fetch_add(counts.spans, std::memory_order_relaxed);
   };
-  // Counted once: the C library reads a file each time it is asked.
-  static const int helpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
-  if (pixels < kPixelsForThreads || helpers < 1 || units.size() < 2) {
-    for (std::size_t index = 0; index < units.size(); ++index) draw(index);
+  const int helpers = std::min(3, WorkerPool::Cores() - 1);
+  if (!much || helpers < 1 || units_.size() < 2) {
+    for (std::size_t index = 0; index < units_.size(); ++index) draw(index);
   } else {
-    if (!workers_) workers_ = std::make_unique<WorkerThreads>(helpers);
-    workers_->Run(units.size(), draw);
+    Workers().Run(units_.size(), draw, helpers);
   }
+  counts_.pixels = pixels;
+  counts_.spans = spans;
+  counts_.drawer = ActiveSpanWidth();
+}
 
-  rasters_ = std::move(quads);
-  rasterHashes_ = quadHashes_;
-  ChooseForms(pixels);
+void SoftwareGraphics::DrawUnit(const Unit& unit, Pixel background, DrawCounts& counts) {
+  const bool plain = plans_[unit.first].Plain();
+  if (unit.end == unit.first + 1) {
+    if (plain) return DrawPlain(plans_[unit.first].area, tileQuads_[unit.first], background, counts);
+    return DrawTile(plans_[unit.first], tileQuads_[unit.first], background, counts);
+  }
+  // The quads of all its tiles, or those above their backdrops, each once, in their order. A thread's own, kept for
+  // its room.
+  thread_local std::vector<std::uint32_t> inArea;
+  inArea.clear();
+  for (std::size_t place = unit.first; place < unit.end; ++place) {
+    const std::vector<std::uint32_t>& inTile = tileQuads_[place];
+    inArea.insert(inArea.end(), inTile.begin() + static_cast<std::ptrdiff_t>(plain ? 0 : plans_[place].start),
+                  inTile.end());
+  }
+  std::ranges::sort(inArea);
+  inArea.erase(std::unique(inArea.begin(), inArea.end()), inArea.end());
+  const PixelBox area = Bounding(plans_[unit.first].area, plans_[unit.end - 1].area);
+  if (plain) return DrawPlain(area, inArea, background, counts);
+  for (std::size_t place = unit.first; place < unit.end; ++place) backdrops_.Restore(plans_[place], canvas_);
+  DrawQuads(area, inArea, counts);
+}
 
+std::vector<PixelBox> SoftwareGraphics::JoinedAreas(const std::vector<PixelBox>& damage) {
   std::vector<PixelBox> areas;
   for (const PixelBox& box : damage) {
     if (box.IsEmpty()) continue;
@@ -343,348 +280,35 @@ std::vector<PixelBox> SoftwareGraphics::Render(const DrawList& frame) {
   return areas;
 }
 
-void SoftwareGraphics::ChooseForms(std::int64_t changed) {
-  // A texture drawn in two frames running, each time over at least a sixteenth of its size in pixels, is held in full
-  // while that fits, the densest first: the idle park's breathing animals, walking visitors and glowing buttons are,
-  // the ground that they cross stays compact. One that has not been drawn so for half a second goes back to its
-  // compact form. None is made full in a frame that changed half the screen or more, such as each of the launch's
-  // first frames, which draw every picture whole behind the loader's fade: those that change little after would hold
-  // the room until then.
-  constexpr std::int64_t kDensity = 16;
-  constexpr std::int64_t kMostTexelsInFull = std::int64_t{128} * 1024;
-  constexpr std::uint64_t kFramesSparse = 30;
-  constexpr int kFramesInARow = 2;
-  struct Candidate {
-    const SoftwareTexture* texture;
-    std::int64_t pixels;
-  };
-  std::vector<Candidate> candidates;
-  std::int64_t inFull = 0;
-  for (const SoftwareTexture* texture : ledger_.textures) {
-    SoftwareTexture::Use& use = texture->Uses();
-    const std::int64_t pixels = use.pixels.exchange(0, std::memory_order_relaxed);
-    const bool dense = pixels > 0 && pixels * kDensity >= texture->Texels();
-    if (dense) {
-      use.denseInARow = use.lastDense + 1 == frames_ ? use.denseInARow + 1 : 1;
-      use.lastDense = frames_;
-    }
-    const bool turned = std::exchange(use.turned, false);
-    if (!texture->IsCompact()) continue;
-    if (texture->IsFull() && !turned && frames_ - use.lastDense >= kFramesSparse) texture->Release();
-    if (texture->IsFull()) {
-      inFull += texture->Texels();
-    } else if (dense && use.denseInARow >= kFramesInARow) {
-      candidates.push_back({texture, pixels});
-    }
-  }
-  if (changed >= kPixelsForThreads) return;
-  // By pixels drawn for each texel held. The products stay well within 64 bits.
-  std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
-    return a.pixels * b.texture->Texels() > b.pixels * a.texture->Texels();
-  });
-  for (const Candidate& candidate : candidates) {
-    if (inFull + candidate.texture->Texels() > kMostTexelsInFull) continue;
-    candidate.texture->Expand();
-    inFull += candidate.texture->Texels();
-  }
+void SoftwareGraphics::DrawPlain(const PixelBox& area, const std::vector<std::uint32_t>& inArea, Pixel background,
+                                 DrawCounts& counts) {
+  for (int y = area.top; y < area.bottom; ++y)
+    std::fill_n(canvas_.At(area.left, y), area.right - area.left, background);
+  DrawQuads(area, inArea, counts);
 }
 
-SoftwareGraphics::TilePlan SoftwareGraphics::PlanTile(int tile, PixelBox area, const std::vector<std::uint32_t>& inTile,
-                                                      const std::vector<PixelBox>& bounds, Pixel background) {
-  const std::size_t count = inTile.size();
-  TilePlan plan{tile, area};
-
-  // Where the kept backdrop, and where the first quad that changed, would start, and the hash of what lies below.
-  Backdrop& kept = backdrops_[tile];
-  std::uint64_t hash = Combine(1, background);
-  std::uint64_t belowKept = kept.quads == 0 ? hash : 0;
-  plan.firstChanged = count;
-  // How many pixels of the area the quads below the first that changed cover, the background's fill counted.
-  std::int64_t coveredBelow = AreaOf(area);
-  for (std::size_t j = 0; j < count; ++j) {
-    const std::uint32_t i = inTile[j];
-    if (plan.firstChanged == count && quadsChanged_[i]) {
-      plan.firstChanged = j;
-      plan.belowChanged = hash;
-    }
-    if (plan.firstChanged == count) coveredBelow += AreaOf(bounds[i].Intersection(area));
-    hash = Combine(hash, quadHashes_[i]);
-    if (j + 1 == kept.quads) belowKept = hash;
-  }
-  if (plan.firstChanged == count) plan.belowChanged = hash;
-
-  plan.hit = !kept.pixels.empty() && kept.quads <= count && belowKept == kept.hash && kept.box.Contains(area);
-  // Worth keeping where the tile changed in the frame before as well, and what lies below the change covers the area
-  // several times over: restoring it costs about as much as drawing one opaque quad.
-  constexpr int kLayersWorthKeeping = 3;
-  plan.start = plan.hit ? kept.quads : 0;
-  plan.keep = plan.firstChanged > plan.start && drawnInFrame_[tile] + 1 == frames_ &&
-              coveredBelow >= kLayersWorthKeeping * AreaOf(area);
-  drawnInFrame_[tile] = frames_;
-  if (plan.keep && plan.hit) {
-    // Kept anew higher up, over the whole of the old box, so that it does not shrink.
-    plan.area = kept.box;
-  } else if (plan.keep && !kept.pixels.empty() && kept.quads == plan.firstChanged && kept.hash == plan.belowChanged) {
-    // The same quads below, over a larger area: the animal has grown.
-    plan.area = Bounding(area, kept.box);
-  }
-  if (plan.Plain()) {
-    backdropPixels_ -= static_cast<std::int64_t>(kept.pixels.size());
-    kept = {};
-  }
-  return plan;
-}
-
-void SoftwareGraphics::DrawPlain(const PixelBox& area, const std::vector<std::uint32_t>& inArea,
-                                 const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds,
-                                 Pixel background) {
-  for (int y = area.top; y < area.bottom; ++y) {
-    std::fill_n(canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left, area.right - area.left, background);
-  }
-  DrawQuads(area, inArea, quads, bounds);
-}
-
-void SoftwareGraphics::DrawQuads(const PixelBox& area, const std::vector<std::uint32_t>& inArea,
-                                 const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds) {
+void SoftwareGraphics::DrawQuads(const PixelBox& area, const std::vector<std::uint32_t>& inArea, DrawCounts& counts) {
   for (const std::uint32_t i : inArea) {
-    if (!bounds[i].Intersection(area).IsEmpty()) quads[i].Draw(area, canvas_.pixels, canvas_.stride);
+    if (!bounds_[i].Intersection(area).IsEmpty()) quads_[i].Draw(area, canvas_.pixels, canvas_.stride, counts);
   }
 }
 
-void SoftwareGraphics::Restore(const TilePlan& plan) {
-  const Backdrop& kept = backdrops_[plan.tile];
-  const PixelBox& area = plan.area;
-  const int width = area.right - area.left, keptWidth = kept.box.right - kept.box.left;
-  for (int y = area.top; y < area.bottom; ++y) {
-    const Pixel* from = &kept.pixels[static_cast<std::size_t>(y - kept.box.top) * keptWidth];
-    std::copy_n(from + (area.left - kept.box.left), width,
-                canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left);
-  }
-}
-
-void SoftwareGraphics::DrawTile(const TilePlan& plan, const std::vector<std::uint32_t>& inTile,
-                                const std::vector<RasterQuad>& quads, const std::vector<PixelBox>& bounds,
-                                Pixel background) {
+void SoftwareGraphics::DrawTile(const TilePlan& plan, const std::vector<std::uint32_t>& inTile, Pixel background,
+                                DrawCounts& counts) {
   const std::size_t count = inTile.size();
   const PixelBox& area = plan.area;
-  Backdrop& kept = backdrops_[plan.tile];
-  const int width = area.right - area.left;
-  const auto row = [&](int y) { return canvas_.pixels + std::ptrdiff_t{y} * canvas_.stride + area.left; };
   if (plan.hit) {
-    Restore(plan);
+    backdrops_.Restore(plan, canvas_);
   } else {
-    for (int y = area.top; y < area.bottom; ++y) std::fill_n(row(y), width, background);
+    for (int y = area.top; y < area.bottom; ++y)
+      std::fill_n(canvas_.At(area.left, y), area.right - area.left, background);
   }
-  const auto capture = [&] {
-    const std::int64_t size = AreaOf(area);
-    // No more than a frame's worth of pixels in all, so that a screen that changes everywhere keeps little.
-    constexpr std::int64_t kMostPixels = std::int64_t{256} * 1024;
-    const std::int64_t before = static_cast<std::int64_t>(kept.pixels.size());
-    if (backdropPixels_.fetch_add(size - before) + size - before > kMostPixels) {
-      backdropPixels_ -= size;
-      kept = {};
-      return;
-    }
-    kept.hash = plan.belowChanged;
-    kept.quads = static_cast<std::uint32_t>(plan.firstChanged);
-    kept.box = area;
-    kept.pixels.resize(size);
-    for (int y = area.top; y < area.bottom; ++y) {
-      std::copy_n(row(y), width, &kept.pixels[static_cast<std::size_t>(y - area.top) * width]);
-    }
-  };
   for (std::size_t j = plan.start; j < count; ++j) {
-    if (plan.keep && j == plan.firstChanged) capture();
-    if (!bounds[inTile[j]].Intersection(area).IsEmpty()) quads[inTile[j]].Draw(area, canvas_.pixels, canvas_.stride);
+    if (plan.keep && j == plan.firstChanged) backdrops_.Keep(plan, canvas_);
+    const std::uint32_t i = inTile[j];
+    if (!bounds_[i].Intersection(area).IsEmpty()) quads_[i].Draw(area, canvas_.pixels, canvas_.stride, counts);
   }
-  if (plan.keep && plan.firstChanged == count) capture();
-}
-
-std::vector<PixelBox> SoftwareGraphics::Damage(const DrawList& frame, const std::vector<RasterQuad>& quads,
-                                               const std::vector<PixelBox>& bounds) {
-  quadsChanged_.assign(bounds.size(), 1);
-  std::vector<DrawnQuad> drawn;
-  // Where each of `drawn` stands among the frame's quads.
-  std::vector<std::uint32_t> places;
-  for (std::size_t i = 0; i < bounds.size(); ++i) {
-    if (bounds[i].IsEmpty()) continue;
-    drawn.push_back({quadHashes_[i], bounds[i]});
-    places.push_back(static_cast<std::uint32_t>(i));
-  }
-  const int columns = TilesTo(size_.width);
-  const int tileCount = columns * TilesTo(size_.height);
-
-  std::vector<PixelBox> damage(tileCount);
-  const Pixel background = ToPixel(frame.background);
-  if (!drawnValid_ || background != drawnBackground_) {
-    for (int tile = 0; tile < tileCount; ++tile) damage[tile] = TileBox(tile, columns, size_);
-  } else {
-    // A quad that came, went or changed has a hash that this frame holds more or less often than the one before. Only
-    // its pixels, where it is and where it was, can have changed... The last frame's hashes are counted in a table,
-    // and this frame's among them: sorting both frames' hashes to compare them took about 2% of an idle frame's
-    // drawing, in branches mispredicted.
-    struct Count {
-      std::uint64_t hash;
-      std::uint32_t before;
-      std::uint32_t now;
-    };
-    std::size_t slots = 16;
-    while (slots < 2 * drawnQuads_.size()) slots *= 2;
-    std::vector<Count> counts(slots);
-    const auto slotOf = [&](std::uint64_t hash) {
-      std::size_t slot = hash & (slots - 1);
-      while (counts[slot].hash != 0 && counts[slot].hash != hash) slot = (slot + 1) & (slots - 1);
-      return slot;
-    };
-    // Nought marks an empty slot, so a hash of nought is counted apart.
-    Count zero{};
-    const auto find = [&](std::uint64_t hash) -> Count* {
-      if (hash == 0) return &zero;
-      Count& count = counts[slotOf(hash)];
-      return count.hash == hash ? &count : nullptr;
-    };
-    for (const DrawnQuad& quad : drawnQuads_) {
-      Count& count = quad.hash == 0 ? zero : counts[slotOf(quad.hash)];
-      count.hash = quad.hash;
-      ++count.before;
-    }
-    for (const DrawnQuad& quad : drawn) {
-      if (Count* count = find(quad.hash)) ++count->now;
-    }
-    // One that the last frame did not hold is new.
-    const auto changedOf = [&](const std::vector<DrawnQuad>& quads) {
-      std::vector<char> flags(quads.size());
-      for (std::size_t i = 0; i < quads.size(); ++i) {
-        const Count* count = find(quads[i].hash);
-        flags[i] = static_cast<char>(!count || count->before != count->now);
-      }
-      return flags;
-    };
-    const std::vector<char> changedNow = changedOf(drawn), changedBefore = changedOf(drawnQuads_);
-    for (std::size_t i = 0, k = 0; i < bounds.size(); ++i)
-      quadsChanged_[i] = static_cast<char>(!bounds[i].IsEmpty() && changedNow[k++]);
-    const std::pair<const std::vector<DrawnQuad>*, const std::vector<char>*> frames[] = {
-        {&drawn, &changedNow}, {&drawnQuads_, &changedBefore}};
-    // ... unless the quads that stayed were put in another order, which is rare enough to draw their tiles whole. In
-    // the same order overall, they are in the same order in every tile. Walks the quads that stayed, in both frames at
-    // once, with where each stands in this frame's and in the last frame's.
-    const auto eachStaying = [&](const auto& visit) {
-      std::size_t i = 0, j = 0;
-      for (;; ++i, ++j) {
-        while (i < drawn.size() && changedNow[i]) ++i;
-        while (j < drawnQuads_.size() && changedBefore[j]) ++j;
-        if (i == drawn.size() || j == drawnQuads_.size()) return i == drawn.size() && j == drawnQuads_.size();
-        if (drawn[i].hash != drawnQuads_[j].hash) return false;
-        visit(i, j);
-      }
-    };
-    const bool ordered = eachStaying([](std::size_t, std::size_t) {});
-    if (ordered) {
-      // In each tile that a changed quad reaches into, in either frame, the quads that stayed and hide what lies below
-      // them: what changes there alone leaves the pixels as they were. A glowing button's glow changes, but only its
-      // rim shows.
-      for (const int tile : coveredTiles_) tileCovers_[tile].clear();
-      coveredTiles_.clear();
-      tileCovers_.resize(tileCount);
-      std::vector<char> touched(tileCount);
-      for (const auto& [list, flags] : frames) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-          if ((*flags)[i]) ForEachTile((*list)[i].box, columns, [&](int tile) { touched[tile] = 1; });
-        }
-      }
-      eachStaying([&](std::size_t i, std::size_t j) {
-        DrawnQuad& quad = drawn[i];
-        quad.hides = drawnQuads_[j].hides;
-        if (quad.hides == DrawnQuad::Hides::Unknown)
-          quad.hides = quads[places[i]].Hides(quad.box) ? DrawnQuad::Hides::Yes : DrawnQuad::Hides::No;
-        if (quad.hides == DrawnQuad::Hides::No) return;
-        ForEachTile(quad.box, columns, [&](int tile) {
-          if (!touched[tile]) return;
-          if (tileCovers_[tile].empty()) coveredTiles_.push_back(tile);
-          tileCovers_[tile].push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j),
-                                       quad.box.Intersection(TileBox(tile, columns, size_))});
-        });
-      });
-    }
-    for (int which = 0; which < 2; ++which) {
-      const auto& [list, flags] = frames[which];
-      for (std::size_t i = 0; i < list->size(); ++i) {
-        if (!(*flags)[i]) continue;
-        const PixelBox& box = (*list)[i].box;
-        ForEachTile(box, columns, [&](int tile) {
-          PixelBox part = box.Intersection(TileBox(tile, columns, size_));
-          if (ordered) part = Uncovered(tile, part, which == 0, static_cast<std::uint32_t>(i));
-          if (part.IsEmpty()) return;
-          PixelBox& damaged = damage[tile];
-          damaged = damaged.IsEmpty() ? part : Bounding(damaged, part);
-        });
-      }
-    }
-    if (!ordered) {
-      const auto orderOfTheStaying = [&](const std::vector<DrawnQuad>& quads, const std::vector<char>& flags) {
-        std::vector<std::uint64_t> hashes(tileCount, 1);
-        for (std::size_t i = 0; i < quads.size(); ++i) {
-          if (!flags[i])
-            ForEachTile(quads[i].box, columns, [&](int tile) { hashes[tile] = Combine(hashes[tile], quads[i].hash); });
-        }
-        return hashes;
-      };
-      const std::vector<std::uint64_t> order = orderOfTheStaying(drawn, changedNow),
-                                       orderBefore = orderOfTheStaying(drawnQuads_, changedBefore);
-      for (int tile = 0; tile < tileCount; ++tile) {
-        if (order[tile] != orderBefore[tile]) damage[tile] = TileBox(tile, columns, size_);
-      }
-    }
-  }
-  drawnQuads_ = std::move(drawn);
-  drawnBackground_ = background;
-  drawnValid_ = true;
-  return damage;
-}
-
-PixelBox SoftwareGraphics::Uncovered(int tile, PixelBox part, bool now, std::uint32_t place) const {
-  // What a cover hides is cut off where what is left stays one box, or two: a cover across the whole part leaves
-  // what lies above and below it, one down its whole height what lies beside it. Other overlaps are let be.
-  constexpr int kMostPieces = 8;
-  PixelBox pieces[kMostPieces] = {part};
-  int count = 1;
-  for (const Cover& cover : tileCovers_[tile]) {
-    if ((now ? cover.now : cover.before) <= place) continue;
-    for (int k = 0; k < count;) {
-      PixelBox& piece = pieces[k];
-      const PixelBox overlap = piece.Intersection(cover.box);
-      if (overlap.IsEmpty()) {
-        ++k;
-        continue;
-      }
-      PixelBox first, second;
-      if (overlap.left == piece.left && overlap.right == piece.right) {
-        first = {piece.left, piece.top, piece.right, overlap.top};
-        second = {piece.left, overlap.bottom, piece.right, piece.bottom};
-      } else if (overlap.top == piece.top && overlap.bottom == piece.bottom) {
-        first = {piece.left, piece.top, overlap.left, piece.bottom};
-        second = {overlap.right, piece.top, piece.right, piece.bottom};
-      } else {
-        ++k;
-        continue;
-      }
-      if (first.IsEmpty()) std::swap(first, second);
-      if (first.IsEmpty()) {
-        piece = pieces[--count];
-      } else if (second.IsEmpty()) {
-        piece = first;
-      } else if (count < kMostPieces) {
-        piece = first;
-        pieces[count++] = second;
-      } else {
-        ++k;
-      }
-    }
-    if (count == 0) return {};
-  }
-  PixelBox rest = pieces[0];
-  for (int k = 1; k < count; ++k) rest = Bounding(rest, pieces[k]);
-  return rest;
+  if (plan.keep && plan.firstChanged == count) backdrops_.Keep(plan, canvas_);
 }
 
 }  // namespace fm

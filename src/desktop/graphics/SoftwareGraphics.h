@@ -1,18 +1,27 @@
 // Drawing without a graphics card, into a window or into memory alone. Only where quads differ from the frame before,
 // and no opaque quad that stayed hides them, is drawn again, within tiles of the screen, and from a kept backdrop where
 // only the upper quads keep changing; when much has changed, on several threads.
+// In the usual terms: a span's shares are bilinear weights, level spans are axis-aligned spans, a row's clear ends its
+// transparent margins, covers are occluders, the damage is the dirty rectangles, and a compact texture is palettised.
 #pragma once
 
-#include <atomic>
+#include <memory>
+#include <vector>
 
+#include "desktop/graphics/Backdrops.h"
 #include "desktop/graphics/DesktopGraphics.h"
-#include "desktop/graphics/Rasterizer.h"
+#include "desktop/graphics/FrameDamage.h"
+#include "desktop/graphics/HashIndex.h"
+#include "desktop/graphics/RasterQuad.h"
+#include "desktop/graphics/SoftwareTexture.h"
+#include "desktop/graphics/SpanKernels.h"
+#include "desktop/graphics/TileGrid.h"
 
 struct SDL_Window;
 
 namespace fm {
 
-class WorkerThreads;
+class WorkerPool;
 
 class SoftwareGraphics final : public DesktopGraphics {
  public:
@@ -24,110 +33,80 @@ class SoftwareGraphics final : public DesktopGraphics {
   std::unique_ptr<Texture> CreateTexture(PixelSize size) override;
   void Present(const DrawList& frame) override;
   Bitmap Capture(const DrawList& frame) override;
-  void Invalidate() override { drawnValid_ = false; }
+  void Invalidate() override { damage_.Invalidate(); }
+
+  // What the last frame drew, which tells whether each way of drawing less still does its part.
+  struct FrameCounts {
+    // The pixels that quads were drawn over, and the spans that they were drawn in.
+    std::int64_t pixels = 0;
+    std::int64_t spans = 0;
+    // The tiles drawn again from their kept backdrops.
+    int restoredTiles = 0;
+    SpanWidth drawer = SpanWidth::kOne;
+  };
+  const FrameCounts& LastFrame() const { return counts_; }
 
  private:
-  // Brings the pixels up to date, and answers where they changed.
+  // Tiles side by side in a row, [first, end) of the plans, drawn as one area.
+  struct Unit {
+    std::size_t first;
+    std::size_t end;
+  };
+
+  // Brings the pixels up to date, and answers where they changed. Its steps follow.
   std::vector<PixelBox> Render(const DrawList& frame);
-  // For each tile, the box within it that must be drawn again, or none. Also hashes this frame's quads, and marks
-  // those that came or changed.
-  std::vector<PixelBox> Damage(const DrawList& frame, const std::vector<RasterQuad>& quads,
-                               const std::vector<PixelBox>& bounds);
-  // What is left of `part` of a tile, where a changed quad lies, once the quads that stayed above it and hide what is
-  // below them are taken away. `place` is where the changed quad stands in this frame's quads, or in the last's.
-  PixelBox Uncovered(int tile, PixelBox part, bool now, std::uint32_t place) const;
-  // What drawing a tile again takes, worked out for all before any is drawn.
-  struct TilePlan {
-    int tile;
-    PixelBox area;
-    // Drawn from its kept backdrop, from quad `start` on.
-    bool hit = false;
-    // Keeps a backdrop anew, below its first quad that changed.
-    bool keep = false;
-    std::size_t start = 0;
-    std::size_t firstChanged = 0;
-    std::uint64_t belowChanged = 0;
-
-    // Drawn from the background up, and keeping nothing.
-    bool Plain() const { return !hit && !keep; }
-  };
-  // `inTile` holds the quads that reach into the tile, in order. A plan that uses no backdrop lets it go.
-  TilePlan PlanTile(int tile, PixelBox area, const std::vector<std::uint32_t>& inTile,
-                    const std::vector<PixelBox>& bounds, Pixel background);
-  void DrawTile(const TilePlan& plan, const std::vector<std::uint32_t>& inTile, const std::vector<RasterQuad>& quads,
-                const std::vector<PixelBox>& bounds, Pixel background);
-  // From the background up, the quads that reach into the area, in order.
-  void DrawPlain(const PixelBox& area, const std::vector<std::uint32_t>& inArea, const std::vector<RasterQuad>& quads,
-                 const std::vector<PixelBox>& bounds, Pixel background);
-  // The quads of the list that reach into the area, in order.
-  void DrawQuads(const PixelBox& area, const std::vector<std::uint32_t>& inArea, const std::vector<RasterQuad>& quads,
-                 const std::vector<PixelBox>& bounds);
-  // Puts back the kept backdrop of a plan's tile, over its area.
-  void Restore(const TilePlan& plan);
+  void FitScreen();
   void ChooseCanvas();
-  // After a frame, holds in full the textures that are drawn much, and lets the others go back to compact.
-  void ChooseForms(std::int64_t changed);
+  // Hashes this frame's quads, and takes those of the last frame that stayed as they were made then.
+  void MakeQuads(const DrawList& frame);
+  // The tiles that have damage, and the quads that reach into each. Answers the pixels that are drawn again.
+  std::int64_t ListTiles(const std::vector<PixelBox>& damage);
+  void PlanTiles(const std::vector<PixelBox>& damage, Pixel background);
+  void JoinTiles();
+  // On several threads where `much` is drawn.
+  void DrawUnits(bool much, Pixel background);
+  void DrawUnit(const Unit& unit, Pixel background, DrawCounts& counts);
+  // The damage, with the boxes that meet along a row of tiles joined.
+  static std::vector<PixelBox> JoinedAreas(const std::vector<PixelBox>& damage);
+  // Lets go of the room of this frame's quads, bounds and plans, so that between frames only what the next one starts
+  // from is held.
+  void ReleaseFrame();
 
-  // Where the frame is drawn: the window's surface, or pixels of our own.
-  struct Canvas {
-    Pixel* pixels = nullptr;
-    // In pixels.
-    int stride = 0;
-  };
+  void DrawTile(const TilePlan& plan, const std::vector<std::uint32_t>& inTile, Pixel background, DrawCounts& counts);
+  // From the background up, the quads that reach into the area, in order.
+  void DrawPlain(const PixelBox& area, const std::vector<std::uint32_t>& inArea, Pixel background, DrawCounts& counts);
+  // The quads of the list that reach into the area, in order.
+  void DrawQuads(const PixelBox& area, const std::vector<std::uint32_t>& inArea, DrawCounts& counts);
+  // The running engine's pool, or one of its own.
+  WorkerPool& Workers();
 
   SDL_Window* window_ = nullptr;
   PixelSize size_;
   std::vector<Pixel> pixels_;
-  Canvas canvas_;
-  // What the last frame drew, in order, to tell what this one changes.
-  struct DrawnQuad {
-    std::uint64_t hash;
-    PixelBox box;
-    // Whether it hides what lies below it, once that was asked: it stays so while the quad stays the same.
-    enum class Hides : char { Unknown, No, Yes } hides = Hides::Unknown;
-  };
-  std::vector<DrawnQuad> drawnQuads_;
-  Pixel drawnBackground_ = 0;
-  bool drawnValid_ = false;
+  FrameCanvas canvas_;
   TextureLedger ledger_;
-  // This frame's, by the quad's place in it.
+  FrameDamage damage_;
+  Backdrops backdrops_;
+  std::uint64_t frames_ = 0;
+  FrameCounts counts_;
+
+  // This frame's quads, their bounds within the screen and their hashes, by their place in it; the last frame's as
+  // they were drawn, with an index from each of their hashes to its first place.
+  std::vector<RasterQuad> quads_;
+  std::vector<PixelBox> bounds_;
   std::vector<std::uint64_t> quadHashes_;
-  // The last frame's quads as they were drawn, with their hashes.
   std::vector<RasterQuad> rasters_;
   std::vector<std::uint64_t> rasterHashes_;
-  // A table from each of their hashes to where it stands, kept for its room.
-  std::vector<std::uint32_t> rasterPlaces_;
-  std::vector<char> quadsChanged_;
-  // A quad that stayed and hides what lies below it, with where it stands in this frame's quads and in the last's, and
-  // its box within a tile.
-  struct Cover {
-    std::uint32_t now;
-    std::uint32_t before;
-    PixelBox box;
-  };
-  // For each tile that a changed quad reaches into, this frame's covers; and the tiles that have any.
-  std::vector<std::vector<Cover>> tileCovers_;
-  std::vector<int> coveredTiles_;
-  // For each tile that this frame draws, the quads that reach into it; kept for their room.
+  HashIndex<std::uint64_t> rasterPlaces_;
+  // The tiles that this frame draws, and for each the quads that reach into it (kept for their room) and its plan; the
+  // units that draw them.
+  std::vector<int> tiles_;
   std::vector<std::vector<std::uint32_t>> tileQuads_;
+  std::vector<TilePlan> plans_;
+  std::vector<Unit> units_;
 
-  // A tile's pixels with only its lowest quads drawn, for a tile in which the quads above them change from frame to
-  // frame, as a breathing animal does over its ground. Drawing it again starts from these.
-  struct Backdrop {
-    // Of the background and the quads drawn.
-    std::uint64_t hash = 0;
-    std::uint32_t quads = 0;
-    PixelBox box;
-    std::vector<Pixel> pixels;
-  };
-  std::vector<Backdrop> backdrops_;
-  std::atomic<std::int64_t> backdropPixels_ = 0;
-  // For each tile, the last frame that drew in it.
-  std::vector<std::uint64_t> drawnInFrame_;
-  std::uint64_t frames_ = 0;
-
-  // Made when first needed.
-  std::unique_ptr<WorkerThreads> workers_;
+  // Without a running engine, whose pool it shares. Made when first needed.
+  std::unique_ptr<WorkerPool> ownWorkers_;
 };
 
 }  // namespace fm

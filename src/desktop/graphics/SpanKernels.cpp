@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "desktop/graphics/Lanes.h"
-#include "desktop/graphics/Rasterizer.h"
+#include "desktop/graphics/SoftwareTexture.h"
 
 namespace fm {
 namespace {

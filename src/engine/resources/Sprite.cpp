@@ -1,17 +1,16 @@
 #include "engine/resources/Sprite.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <pugixml.hpp>
-#include <thread>
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/resources/Element.h"
 
 namespace fm {
@@ -157,32 +156,30 @@ void Sprite::FinishRasters() {
   std::mutex mutex;
   std::condition_variable ready;
   std::vector<std::size_t> done;
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i; (i = next++) < jobs.size();) {
-      std::optional<Bitmap> bitmap = graphics.Decode(jobs[i].file, jobs[i].scale);
-      const std::lock_guard lock(mutex);
-      jobs[i].bitmap = std::move(bitmap);
-      done.push_back(i);
-      ready.notify_one();
+  const auto decode = [&](std::size_t i) {
+    std::optional<Bitmap> bitmap = graphics.Decode(jobs[i].file, jobs[i].scale);
+    const std::lock_guard lock(mutex);
+    jobs[i].bitmap = std::move(bitmap);
+    done.push_back(i);
+    ready.notify_one();
+  };
+  const auto fill = [&] {
+    for (std::size_t filled = 0; filled < jobs.size();) {
+      std::vector<std::size_t> batch;
+      {
+        std::unique_lock lock(mutex);
+        ready.wait(lock, [&] { return !done.empty(); });
+        batch.swap(done);
+      }
+      for (const std::size_t i : batch) Fill(jobs[i]);
+      filled += batch.size();
     }
   };
   // Each holds a picture's decoding at once: more did not start the game faster, and cost memory.
   constexpr std::size_t kMostThreads = 4;
-  const std::size_t threads =
-      std::min({jobs.size(), kMostThreads, std::max<std::size_t>(std::thread::hardware_concurrency(), 1)});
-  std::vector<std::jthread> workers;
-  for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
-  for (std::size_t filled = 0; filled < jobs.size();) {
-    std::vector<std::size_t> batch;
-    {
-      std::unique_lock lock(mutex);
-      ready.wait(lock, [&] { return !done.empty(); });
-      batch.swap(done);
-    }
-    for (const std::size_t i : batch) Fill(jobs[i]);
-    filled += batch.size();
-  }
+  const auto threads =
+      static_cast<int>(std::min({jobs.size(), kMostThreads, static_cast<std::size_t>(WorkerPool::Cores())}));
+  RunLocal<WorkerPool>().Run(jobs.size(), decode, threads, fill);
 }
 
 bool Sprite::HasPendingRasters() {

@@ -486,6 +486,64 @@ TEST(Graphics, MakesNoTextureFullInAFrameThatChangesHalfTheScreen) {
   EXPECT_TRUE(texture.IsFull());
 }
 
+// One park-like scene, drawn as it stands, with an animal breathing over layered ground and a glow changing under an
+// opaque button, and scrolled: the counts of each frame are held to what drawing no more than the change takes. Each
+// bound is missed without the covers, the backdrops, the joined tiles or, where the processor has it, the widest
+// drawer.
+TEST(Graphics, DrawsOnlyWhatTheWaysOfDrawingLessLeave) {
+  constexpr PixelSize kPark{256, 192};
+  constexpr Rect kParkClip{{0, 0}, {256, 192}};
+  SoftwareGraphics graphics(kPark);
+  const auto texture = [&](Bitmap art) {
+    auto made = graphics.CreateTexture({art.width, art.height});
+    made->Update(0, 0, art);
+    return made;
+  };
+  Bitmap opaque = Dappled(16, 16);
+  for (std::size_t i = 3; i < opaque.pixels.size(); i += 4) opaque.pixels[i] = 255;
+  const auto ground = texture(Dappled(64, 48)), animal = texture(Speckled(13, 9)), button = texture(opaque);
+  const auto scene = [&](float breath, float glow, float scroll) -> DrawList {
+    const Vec2 down{0, scroll};
+    return {{0.2f, 0.3f, 0.1f, 1},
+            {{ground.get(), kWhole, {{256, 0}, {0, 192}, down}, kWhite, kParkClip},
+             {ground.get(), {{0.5f, 0}, {1, 1}}, {{256, 0}, {0, 120}, Vec2{0, 20} + down}, {1, 1, 1, 0.5f}, kParkClip},
+             {animal.get(), kWhole, {{40 * breath, 0}, {0, 30 * breath}, Vec2{40, 30} + down}, kWhite, kParkClip},
+             // The glow reaches out from under the button above and below it.
+             {nullptr,
+              kWhole,
+              {{80, 0}, {0, 50 + 2 * glow}, Vec2{150, 100 - glow} + down},
+              {1, 0.8f, 0.2f, 0.6f},
+              kParkClip},
+             {button.get(), kWhole, {{80, 0}, {0, 50}, Vec2{150, 100} + down}, kWhite, kParkClip}}};
+  };
+  const auto counts = [&](const DrawList& frame) {
+    graphics.Capture(frame);
+    return graphics.LastFrame();
+  };
+  counts(scene(1, 1, 0));
+  counts(scene(1.05f, 2, 0));
+  // The second frame running in which the animal breathes keeps the ground below it in each of its four tiles, and
+  // the third draws the animal alone over that. The glow changes only in its rims above and below the button, where
+  // the two layers of ground are drawn under it.
+  const SoftwareGraphics::FrameCounts breathing = counts(scene(1, 3, 0));
+  EXPECT_EQ(breathing.restoredTiles, 4);
+  constexpr int kAnimal = 42 * 32, kRims = 2 * 80 * 3;
+  EXPECT_LE(breathing.pixels, kAnimal + 3 * kRims);
+  const SoftwareGraphics::FrameCounts still = counts(scene(1, 3, 0));
+  EXPECT_EQ(still.pixels, 0);
+  EXPECT_EQ(still.spans, 0);
+  // Scrolled, every tile is drawn again, a row of tiles as one area: each pixel once for every quad over it, and a
+  // quad's span a whole row of it.
+  const SoftwareGraphics::FrameCounts scrolled = counts(scene(1, 3, 7));
+  EXPECT_EQ(scrolled.restoredTiles, 0);
+  EXPECT_LE(scrolled.spans, 185 + 120 + 30 + 56 + 50);
+  EXPECT_LE(scrolled.pixels, 256 * 185 + 256 * 120 + 40 * 30 + 80 * 56 + 80 * 50);
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  EXPECT_EQ(scrolled.drawer, __builtin_cpu_supports("avx2") ? SpanWidth::kEight : SpanWidth::kFour);
+#endif
+}
+
 // Clear texels are skipped at the ends of a span, but a pixel that filters in any share of a visible texel is drawn.
 TEST(Graphics, DrawsEveryPixelThatAVisibleTexelReaches) {
   TextureLedger ledger;

@@ -5,7 +5,8 @@
 #include <memory>
 #include <random>
 
-#include "desktop/graphics/Rasterizer.h"
+#include "desktop/graphics/RasterQuad.h"
+#include "desktop/graphics/SoftwareTexture.h"
 
 namespace fm {
 namespace {

@@ -1,31 +1,15 @@
-// Draws quads on the processor, filtered and blended as a graphics card would. SDL's own software renderer filters
-// nothing that is drawn as geometry.
+// A picture that the software renderer draws from, in one of two forms.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "desktop/graphics/HashIndex.h"
 #include "desktop/graphics/Pixels.h"
 
 namespace fm {
-
-// The right and bottom edges are outside it.
-struct PixelBox {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-
-  bool IsEmpty() const { return left >= right || top >= bottom; }
-  bool Contains(const PixelBox& inner) const {
-    return left <= inner.left && top <= inner.top && inner.right <= right && inner.bottom <= bottom;
-  }
-  PixelBox Intersection(const PixelBox& other) const {
-    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-            std::min(bottom, other.bottom)};
-  }
-};
 
 class SoftwareTexture;
 
@@ -61,13 +45,15 @@ class SoftwareTexture final : public Texture {
   // Both change the form, never the texels, and must not run while it is drawn. Compact answers false for a picture
   // of more colours than two bytes can tell apart, or of so many that the compact form would save little, which
   // stays in full; either keeps a compact form already made.
-  void Expand() const;
-  bool Compact() const;
+  void Expand();
+  bool Compact();
   // Lets go of the full form where a compact one is kept.
-  void Release() const;
+  void Release();
   // Texels [first, end) of a row, with the clear one past the last at `size.width`: from the full form, or written
   // into `scratch` at the same places.
-  const Pixel* Row(int row, int first, int end, Pixel* scratch) const;
+  const Pixel* Row(int row, int first, int end, Pixel* scratch) const {
+    return IsFull() ? pixels_.data() + std::ptrdiff_t{row} * size_.width : CompactRow(row, first, end, scratch);
+  }
   // The bytes that it holds in either form.
   std::int64_t Bytes() const;
   // All of its texels in full, whichever form holds them.
@@ -79,7 +65,7 @@ class SoftwareTexture final : public Texture {
     int end;
   };
   // Brings the rows' columns up to date after a change, which must happen on one thread at a time.
-  void FindColumns() const;
+  void FindColumns();
   Columns ColumnsOf(int row) const { return {columns_[row].first, columns_[row].end}; }
   // In each row, the longest run of opaque texels; brought up to date with the columns.
   Columns OpaqueOf(int row) const { return {opaque_[row].first, opaque_[row].end}; }
@@ -94,30 +80,55 @@ class SoftwareTexture final : public Texture {
     // Whether a quad of this frame is turned, and takes it in full.
     bool turned = false;
   };
-  Use& Uses() const { return use_; }
+  Use& Uses() { return use_; }
 
  private:
   // Writes all of its texels from the compact form, or clear ones where it has none; or a row's [from, to).
   void Decode(Pixel* texels) const;
   void DecodeRow(int row, int from, int to, Pixel* scratch) const;
+  // Row, from the compact form: out of line, as decoding costs far more than the call.
+  const Pixel* CompactRow(int row, int first, int end, Pixel* scratch) const;
+
+  // The steps of making it compact. The kept texels' colours in the order first met, how many texels have each, and
+  // an index of them; where each is in the palette, in the order met or, once the rare ones are escaped, its index
+  // among the commonest or kEscape; and the palette where it is not the colours met.
+  struct Colors {
+    std::vector<Pixel> met;
+    std::vector<std::uint32_t> counts;
+    HashIndex<Pixel> places;
+    std::vector<std::uint16_t> order;
+    std::vector<Pixel> common;
+    std::size_t kept = 0;
+
+    std::vector<Pixel>& Palette() { return common.empty() ? met : common; }
+    const std::vector<Pixel>& Palette() const { return common.empty() ? met : common; }
+  };
+  // Calls visit(y, x, texel) for every texel between the clear ends of its row, row after row.
+  template <typename Visit>
+  void EachKept(const Visit& visit) const;
+  // None where there are more colours than two bytes tell apart.
+  std::optional<Colors> CountColors() const;
+  // Answers how many texels are escaped, none where that would not save room.
+  std::size_t EscapeRareColors(Colors& colors, std::size_t rows) const;
+  void WriteIndices(const Colors& colors, std::size_t escaped);
 
   PixelSize size_;
   TextureLedger& ledger_;
   std::uint64_t revision_;
   // One more row, and one more texel, than the texture has, all clear: for the neighbours of the last texels, which
   // the filter mixes in at nothing.
-  mutable std::vector<Pixel> pixels_;
+  std::vector<Pixel> pixels_;
   // The texels between each row's clear ends, the row's first at rowStarts_: in one of the two, as the palette has at
   // most 256 colours or more. Where it has more, the commonest 255 may take a byte, and the others kEscape, with their
   // colours and columns in order: each row's first is at rowEscapes_.
   static constexpr std::uint8_t kEscape = 255;
-  mutable std::vector<std::uint8_t> narrow_;
-  mutable std::vector<std::uint16_t> wide_;
-  mutable std::vector<Pixel> palette_;
-  mutable std::vector<std::uint32_t> rowStarts_;
-  mutable std::vector<Pixel> escapes_;
-  mutable std::vector<std::uint16_t> escapeColumns_;
-  mutable std::vector<std::uint32_t> rowEscapes_;
+  std::vector<std::uint8_t> narrow_;
+  std::vector<std::uint16_t> wide_;
+  std::vector<Pixel> palette_;
+  std::vector<std::uint32_t> rowStarts_;
+  std::vector<Pixel> escapes_;
+  std::vector<std::uint16_t> escapeColumns_;
+  std::vector<std::uint32_t> rowEscapes_;
   // The rows filled whole so far from the top, one update after another; once all are, it is made compact.
   int filledRows_ = 0;
   // Held in 16 bits, as no texture is wider: every texture keeps two for each row.
@@ -125,40 +136,14 @@ class SoftwareTexture final : public Texture {
     std::uint16_t first;
     std::uint16_t end;
   };
-  mutable std::vector<PackedColumns> columns_;
-  mutable std::vector<PackedColumns> opaque_;
-  mutable std::uint64_t columnsRevision_ = 0;
-  mutable Use use_;
+  std::vector<PackedColumns> columns_;
+  std::vector<PackedColumns> opaque_;
+  std::uint64_t columnsRevision_ = 0;
+  Use use_;
 };
 
-// A quad with what drawing it takes worked out once, for the many areas that a frame draws it into.
-class RasterQuad {
- public:
-  explicit RasterQuad(const Quad& quad);
-
-  // The pixels that it may touch, within its clip.
-  const PixelBox& Bounds() const { return box_; }
-  // Draws what falls into `area`, which must lie within the target. A pixel comes out the same whatever the area.
-  void Draw(const PixelBox& area, Pixel* target, int targetWidth) const;
-  // Whether it paints every pixel of `area` opaque, whatever lies below. Answers no where that is costly to tell.
-  bool Hides(const PixelBox& area) const;
-  // Whether its rows cross the texture's rows, which takes the texture in full.
-  bool Turned() const { return stepY_ != 0; }
-  // Makes its texture ready to be drawn from. Runs on one thread, before any draws it, in every frame that may.
-  void Prepare() const;
-
- private:
-  PixelBox box_;
-  Transform toUnit_;
-  Pixel tint_;
-  bool upright_;
-  const SoftwareTexture* texture_;
-  // In texels: where the source starts, and how far it reaches.
-  Vec2 first_;
-  Vec2 extent_;
-  // In the fixed point of texel positions: how far one pixel to the right moves in the texture.
-  std::int64_t stepX_ = 0;
-  std::int64_t stepY_ = 0;
-};
+// After a frame, holds in full the ledger's textures that are drawn much, and lets the others go back to compact; makes
+// none full unless `mayExpand`.
+void ChooseForms(TextureLedger& ledger, std::uint64_t frame, bool mayExpand);
 
 }  // namespace fm
