@@ -166,6 +166,7 @@ const DrawList& Engine::BuildDrawList() {
   list.quads.clear();
   Painter painter(list, parts_->glyphs, screen_);
   parts_->scene.Draw(painter);
+  platform_.fonts->KeepForeseen(false);
   // Before the new pictures are read in, so that the room of those they replace can take them.
   if (Sprite::HasPendingRasters() && platform_.graphics->KeepsRasters()) {
     const PixelSize output = platform_.graphics->OutputSize();
@@ -185,6 +186,7 @@ Bitmap Engine::CaptureScreen() {
 
 void Engine::SetPaused(bool paused) {
   if (quit_ || std::exchange(paused_, paused) == paused) return;
+  if (paused) platform_.fonts->KeepForeseen(true);
   parts_->input.PointerCancel();
   parts_->scene.Broadcast([paused](Component& component) { component.OnPause(paused); });
 }
@@ -196,6 +198,7 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::Quit() {
   if (std::exchange(quit_, true)) return;
+  platform_.fonts->KeepForeseen(true);
   parts_->scene.Broadcast([](Component& component) { component.OnQuit(); });
 }
 

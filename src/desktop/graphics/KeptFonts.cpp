@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -192,7 +193,8 @@ bool KeptFonts::TakeRecord(Kind kind, std::string_view payload) {
 }
 
 // Numbers change from run to run, and with them the scale words that follow them. Whatever is asked of the fonts for a
-// digit or a letter of those words is asked for all of them at once, so that the next run's numbers find theirs.
+// digit or a letter of those words is asked for all of them, so that the next run's numbers find theirs: metrics and
+// the digits' glyphs at once, the letters' glyphs in quiet frames (KeepForeseen).
 std::u32string KeptFonts::AlongWith(char32_t character) const {
   if (!IsDigit(character) && foreseen_.find(character) == std::u32string::npos) return {character};
   std::u32string all(kDigits);
@@ -265,20 +267,51 @@ GlyphImage KeptFonts::Rasterize(char32_t character, int pixelSize, int outline) 
     return image;
   }
   GlyphImage asked = Open().Rasterize(character, pixelSize, outline);
+  quietFrames_ = 0;
   if (!key || !madeHere_.insert(*key).second) return asked;
-  for (const char32_t other : AlongWith(character)) {
-    const std::uint64_t otherKey = *GlyphKey(other, pixelSize, outline);
-    if (other != character && (glyphs_.contains(otherKey) || !madeHere_.insert(otherKey).second)) continue;
-    const GlyphImage made = other == character ? GlyphImage() : Open().Rasterize(other, pixelSize, outline);
-    const GlyphImage& image = other == character ? asked : made;
-    if (!IsKeepable(image)) continue;
-    const Bitmap& bitmap = image.bitmap;
-    std::string payload;
-    Put(payload, GlyphRecord{other, pixelSize, outline, image.left, image.top, bitmap.width, bitmap.height});
-    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) payload += static_cast<char>(bitmap.pixels[i]);
-    Keep(Kind::Glyph, payload);
+  KeepGlyph(character, pixelSize, outline, &asked);
+  if (AlongWith(character).size() == 1) return asked;
+  // The other digits come at once, and the foreseen letters wait for frames that ask nothing new, so that a start is
+  // playable first.
+  for (const char32_t digit : kDigits) KeepGlyph(digit, pixelSize, outline);
+  const std::pair<int, int> size(pixelSize, outline);
+  if (!foreseen_.empty() && std::ranges::find(foreseenSizes_, size) == foreseenSizes_.end()) {
+    foreseenSizes_.push_back(size);
   }
   return asked;
+}
+
+bool KeptFonts::KeepGlyph(char32_t character, int pixelSize, int outline, const GlyphImage* asked) {
+  const std::uint64_t key = *GlyphKey(character, pixelSize, outline);
+  if (!asked && (glyphs_.contains(key) || !madeHere_.insert(key).second)) return false;
+  const GlyphImage made = asked ? GlyphImage() : Open().Rasterize(character, pixelSize, outline);
+  const GlyphImage& image = asked ? *asked : made;
+  if (!IsKeepable(image)) return true;
+  const Bitmap& bitmap = image.bitmap;
+  std::string payload;
+  Put(payload, GlyphRecord{character, pixelSize, outline, image.left, image.top, bitmap.width, bitmap.height});
+  for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) payload += static_cast<char>(bitmap.pixels[i]);
+  Keep(Kind::Glyph, payload);
+  return true;
+}
+
+void KeptFonts::KeepForeseen(bool all) {
+  // Half a second of frames at 60 a second, and a few glyphs in each, a fraction of a millisecond.
+  constexpr int kQuietFrames = 30;
+  constexpr int kGlyphsAFrame = 8;
+  if (foreseenSizes_.empty() || (!all && ++quietFrames_ < kQuietFrames)) return;
+  int budget = all ? std::numeric_limits<int>::max() : kGlyphsAFrame;
+  while (!foreseenSizes_.empty() && budget > 0) {
+    const auto [pixelSize, outline] = foreseenSizes_.back();
+    bool done = true;
+    for (const char32_t character : foreseen_) {
+      if (KeepGlyph(character, pixelSize, outline) && --budget == 0) {
+        done = false;
+        break;
+      }
+    }
+    if (done) foreseenSizes_.pop_back();
+  }
 }
 
 Fonts& KeptFonts::Open() {

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Fonts.h"
 
@@ -35,6 +37,7 @@ class KeptFonts final : public Fonts {
   float Kerning(char32_t left, char32_t right) override;
   GlyphImage Rasterize(char32_t character, int pixelSize, int outline) override;
   void Foresee(std::u32string_view text) override;
+  void KeepForeseen(bool all) override;
 
   // Whether the fonts have been opened, for the tests.
   bool Opened() const { return fonts_ != nullptr; }
@@ -48,6 +51,8 @@ class KeptFonts final : public Fonts {
   Fonts& Open();
   // What is asked of the fonts together with `character`: the digits and the foreseen letters go together.
   std::u32string AlongWith(char32_t character) const;
+  // Asks the fonts for one glyph and keeps it; false when the file has it already or it was made in this run.
+  bool KeepGlyph(char32_t character, int pixelSize, int outline, const GlyphImage* asked = nullptr);
   // Opens the file to add to, unless a link or something other than a file stands in its place.
   bool OpenForAppending();
   // One record, added to the file's end in one write.
@@ -66,6 +71,10 @@ class KeptFonts final : public Fonts {
   std::u32string foreseen_;
   std::unordered_set<std::uint64_t> foreseenPairs_;
   std::u32string endings_;
+  // The sizes, each with its outline, at which a digit or a foreseen letter was asked of the fonts in this run, and so
+  // at which the others are still to be kept; and the frames since the fonts were last asked for what a frame showed.
+  std::vector<std::pair<int, int>> foreseenSizes_;
+  int quietFrames_ = 0;
 
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<std::uint64_t, float> kernings_;

@@ -29,6 +29,10 @@ class Fonts {
   // A text that a later run may show where this one showed others like it, such as a word that scales large numbers.
   // Fonts that keep what they give between runs keep its letters too, at every size that its like are shown at.
   virtual void Foresee(std::u32string_view /*text*/) {}
+  // Asks for the foreseen letters that are not kept yet: a few at a time once the frames have asked for nothing new for
+  // a while, so that they cost a start nothing before it is playable, or all that are left when `all` is set, as the
+  // game is paused or ends. The engine calls it once a frame.
+  virtual void KeepForeseen(bool /*all*/) {}
 };
 
 }  // namespace fm

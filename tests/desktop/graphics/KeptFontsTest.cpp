@@ -163,7 +163,14 @@ TEST_F(KeptFontsTest, TheLettersOfForeseenWordsComeWithTheDigitsAtEverySize) {
   foresee(*first);
   show(*first, U"999.9 million/s", 30);
   EXPECT_EQ(opened_, 1);
-  // The words' other letters are asked as the run ends.
+  // The words' other letters wait for frames that ask nothing new, and come a few at a time.
+  const std::uintmax_t shown = fs::file_size(File());
+  for (int frame = 0; frame < 29; ++frame) first->KeepForeseen(false);
+  EXPECT_EQ(fs::file_size(File()), shown);
+  first->KeepForeseen(false);
+  EXPECT_GT(fs::file_size(File()), shown);
+  // The rest as the game is paused or ends.
+  first->KeepForeseen(true);
   first.reset();
   const std::uintmax_t size = fs::file_size(File());
 
