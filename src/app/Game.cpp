@@ -112,9 +112,13 @@ void Game::SetUpFirstScene() {
   main_ = &CreateFirstScene(settings_);
 
   if (const std::string& file = preferences_->SetAsideFile(); !file.empty()) {
-    const std::string what = preferences_->OnlyJournalSetAside()
-                                 ? "A file beside your saved park belonged to no save here, so it was not used."
-                             : preferences_->RecordsCarriedOver()
+    // A stray journal leaves the park as it was: only the file beside it is news.
+    if (preferences_->OnlyJournalSetAside()) {
+      const std::string what = "A file beside your saved park belonged to no save here, so it was not used.";
+      SandboxDialog::Show({.title = "File Set Aside", .text = what + " It is kept as " + file});
+      return;
+    }
+    const std::string what = preferences_->RecordsCarriedOver()
                                  ? "Your saved park could not be written to, so it was copied into a new file."
                                  : "Your saved park could not be read, so a new one begins.";
     SandboxDialog::Show({.title = "Saved Game Damaged", .text = what + " The old file is kept as " + file});
