@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "framework/KEP.h"
 #include "framework/config/AppConfig.h"
 #include "framework/consent/GDPRManager.h"
@@ -32,6 +33,24 @@ void GDPRPrefab::OnAwake() {
   bind(confirmButton, [this] { UI_DataSettingConfirmPressed(); });
   bind(limitedBackButton, [this] { ANIM_PlayAnimPanelDataLimitedToPanelDataSetting(); });
   bind(warningSettingButton, [this] { ANIM_PlayAnimPanelWarningToPanelPanelDataSetting(); });
+}
+
+// A canvas that is matched by height is narrower than its reference on a tall phone, and the pop-up frames inside would
+// run past its sides. The game's own pop-ups stand on a canvas matched by width there, so the panel is laid out at the
+// reference width and scaled down to the screen, and comes out as wide as theirs. It still covers the whole canvas.
+void GDPRPrefab::Arrange() {
+  Node& node = GetNode();
+  const Node* parent = node.Parent();
+  const Canvas* canvas = parent ? parent->GetComponentInParents<Canvas>() : nullptr;
+  if (!canvas) return;
+  const Vec2 room = parent->Size();
+  const float referenceWidth = canvas->ReferenceResolution().x;
+  const float scale = room.x > 0 && room.x < referenceWidth ? room.x / referenceWidth : 1;
+  const Vec2 beyond = room * (1 / scale - 1) * 0.5f;
+  node.SetAnchors({0, 0}, {1, 1});
+  node.SetPivot({0.5f, 0.5f});
+  node.SetOffsets(beyond * -1, beyond);
+  node.SetLocalScale({scale, scale});
 }
 
 void GDPRPrefab::Show(GDPRPopupShowSource source) {

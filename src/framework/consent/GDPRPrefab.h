@@ -10,6 +10,8 @@ namespace fm {
 class GDPRPrefab final : public Component {
  public:
   void OnAwake() override;
+  // Keeps the sub-panels as wide as the canvas's reference, scaled down to a narrower screen.
+  void Arrange() override;
 
   // Outside an affected area this only opens the privacy policy.
   void Show(GDPRPopupShowSource source);
