@@ -75,6 +75,36 @@ TEST(TextLayout, WrapsThenShrinksAndOwnsUpToOverflow) {
   EXPECT_TRUE(LayOutText("0123456789", line, {49, 20}).overflows);
 }
 
+// The characters of each line, blanks left out.
+std::vector<std::string> Lines(const TextLayout& layout) {
+  std::vector<std::string> lines;
+  float baseline = INFINITY;
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    if (glyph.pen.y != baseline) lines.emplace_back();
+    baseline = glyph.pen.y;
+    lines.back() += static_cast<char>(glyph.character);
+  }
+  return lines;
+}
+
+// Ten characters fit a line.
+TEST(TextLayout, BreaksALongWordAfterASlashADotOrAHyphen) {
+  const TestEngine engine;
+  const TextStyle style{.size = 20, .minSize = 20, .lineHeight = 1, .wrap = true};
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"prefs.db.damaged-1", {"prefs.db.", "damaged-1"}},
+      {"/home/park/prefs.db", {"/home/", "park/", "prefs.db"}},
+      {"see prefs.db.damaged-1", {"see", "prefs.db.", "damaged-1"}},
+      {"dam-aged-journal", {"dam-aged-", "journal"}},
+      {"abcdefghijklmn", {"abcdefghij", "klmn"}},
+      {"-abcdefghijklm", {"-abcdefghi", "jklm"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lines(LayOutText(c.text, style, {100, 200})), c.lines) << c.text;
+}
+
 TEST(TextLayout, TakesOnlyKnownTagsAsTags) {
   const TestEngine engine;
   const char* text = "<color=#F89700FF>a</color> <3 <x>";

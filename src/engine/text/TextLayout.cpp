@@ -97,9 +97,17 @@ std::vector<Character> Shape(std::string_view text, const TextStyle& style) {
   return characters;
 }
 
-// Where the line that starts at `begin` ends: at a line break, at the last blank that fits, or else inside a word.
+// A word too long for a line may be broken after one of these, as a file's path or name is.
+bool BreaksAfter(char32_t code) {
+  return code == '/' || code == '.' || code == '-';
+}
+
+// Where the line that starts at `begin` ends: at a line break, at the last blank that fits, or else inside a word,
+// after the last slash, dot or hyphen that fits, and only failing that between any two characters. When the line ends
+// inside a word, the next one starts at the end.
 std::size_t LineEnd(const std::vector<Character>& characters, std::size_t begin, float limit) {
   std::size_t lastBlank = begin;
+  std::size_t lastBreak = begin;
   float width = 0;
   std::size_t i = begin;
   for (; i < characters.size() && characters[i].code != '\n'; ++i) {
@@ -107,7 +115,10 @@ std::size_t LineEnd(const std::vector<Character>& characters, std::size_t begin,
     if (characters[i].code == ' ') {
       lastBlank = i;
     } else if (width > limit && i > begin) {
-      return lastBlank > begin ? lastBlank : i;
+      if (lastBlank > begin) return lastBlank;
+      return lastBreak > begin ? lastBreak : i;
+    } else if (i > begin && BreaksAfter(characters[i].code)) {
+      lastBreak = i + 1;
     }
   }
   return i;
