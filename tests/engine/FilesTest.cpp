@@ -162,6 +162,18 @@ TEST(Files, AnAppendNeverWritesThroughALinkNorIntoAPipe) {
   }
 }
 
+TEST(Files, AFileThatSomebodyNamesIsWrittenWhereItsLinkLeads) {
+  const TempFolder folder;
+  const std::string named = folder.Path() + "/named";
+  fs::create_symlink("target", named);
+  EXPECT_TRUE(Files::WriteThrough(named, "shown"));
+  EXPECT_TRUE(fs::is_symlink(named));
+  EXPECT_EQ(Files::Read(folder.Path() + "/target", 100), "shown");
+  // Nobody reads it, so a write can only fail.
+  mkfifo((folder.Path() + "/pipe").c_str(), 0600);
+  EXPECT_FALSE(Files::WriteThrough(folder.Path() + "/pipe", "lost"));
+}
+
 TEST(Files, OnlyTheNamesOfDraftsAreTakenForDrafts) {
   EXPECT_EQ(Files::DraftOf("/a/device-id", 42, 3), "/a/.device-id.42.3.fmdraft");
   EXPECT_EQ(Files::DraftWriter(".device-id.42.3.fmdraft"), 42);

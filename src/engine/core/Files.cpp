@@ -161,6 +161,17 @@ bool Write(const std::string& path, std::initializer_list<std::string_view> part
   return sync == Sync::kNone || SyncFolder(target.parent_path());
 }
 
+bool WriteThrough(const std::string& path, std::string_view content) {
+  std::error_code error;
+  const fs::file_status kind = fs::symlink_status(path, error);
+  if (!fs::is_symlink(kind) && !fs::is_other(kind)) return Write(path, content);
+  // Without O_NONBLOCK, opening a pipe that nobody reads would wait for a reader; with it, that open fails at once.
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (file < 0) return false;
+  const bool written = WriteAll(file, content);
+  return close(file) == 0 && written;
+}
+
 std::string DraftOf(const std::string& path, std::int64_t pid, int attempt) {
   const fs::path target(path);
   const std::string name = target.filename().string().substr(0, kDraftNameBytes);

@@ -79,6 +79,11 @@ bool Write(const std::string& path, std::string_view content, Sync sync = Sync::
 // The same, of parts that follow one another in the file.
 bool Write(const std::string& path, std::initializer_list<std::string_view> parts, Sync sync = Sync::kDurable);
 
+// For a file that whoever runs the game names, such as a driver's picture of the screen, and never for one of the
+// game's own: a link there is followed, and a pipe or a device written into, as the one who named it means; a pipe that
+// nobody reads fails at once. Anything else is written as Write writes it.
+bool WriteThrough(const std::string& path, std::string_view content);
+
 // The fresh name that Write gives the `attempt`th draft of `path` in process `pid`: ".<name>.<pid>.<attempt>.fmdraft"
 // beside it, with no more of a long name than fits. Whoever finds one of a process that no longer runs may remove it.
 std::string DraftOf(const std::string& path, std::int64_t pid, int attempt);
