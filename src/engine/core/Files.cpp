@@ -143,7 +143,7 @@ bool Write(const std::string& path, std::initializer_list<std::string_view> part
   fs::create_directories(target.parent_path(), ignored);
   std::string draft;
   int file = -1;
-  // O_EXCL fails on any name that is taken, a link or a pipe included, and O_NOFOLLOW on a link to a folder.
+  // O_EXCL fails on any name that is taken, a link or a pipe included, so that nothing that stands there is opened.
   for (int attempt = 0; file < 0 && attempt < kDraftAttempts; ++attempt) {
     draft = DraftOf(path, getpid(), attempt);
     file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
