@@ -97,7 +97,7 @@ std::string Driver::Tree() {
 
 void Driver::Shot(const std::string& file) {
   const std::string png = GetEngine().GetPlatform().graphics->EncodePng(GetEngine().CaptureScreen());
-  if (png.empty() || !Files::Write(file, png)) throw DriveError(file + " cannot be written");
+  if (png.empty() || !Files::WriteThrough(file, png)) throw DriveError(file + " cannot be written");
 }
 
 void Driver::Pause() {

@@ -1,6 +1,7 @@
 #include "desktop/graphics/KeptFonts.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +126,81 @@ std::u32string DigitsFor(char32_t character) {
   return IsDigit(character) ? std::u32string(kDigits) : std::u32string(1, character);
 }
 
+// Whether a record's payload is one of its kind, as TakeRecord takes it.
+bool IsSound(std::uint32_t kind, std::string_view payload) {
+  switch (kind) {
+    case 1: return payload.size() == sizeof(AdvanceRecord);
+    case 2: return payload.size() == sizeof(KerningRecord);
+    case 3: {
+      if (payload.size() < sizeof(GlyphRecord)) return false;
+      const auto record = Get<GlyphRecord>(payload);
+      return GlyphKey(record.character, record.pixelSize, record.outline) && record.width >= 0 && record.height >= 0 &&
+             record.width <= kLargestSide && record.height <= kLargestSide &&
+             (record.width == 0) == (record.height == 0) &&
+             payload.size() == sizeof record + std::size_t{1} * record.width * record.height;
+    }
+  }
+  return false;
+}
+
+// Where the records that start at `at` stop being sound: at the first one that is cut off, fails its hash or is of no
+// known kind. Each sound one is handed to `take`.
+template <typename Take>
+std::size_t SoundEnd(std::string_view bytes, std::size_t at, Take take) {
+  while (bytes.size() - at >= sizeof(RecordHead) + sizeof(std::uint64_t)) {
+    const auto head = Get<RecordHead>(bytes, at);
+    if (head.size > bytes.size() - at - sizeof head - sizeof(std::uint64_t)) break;
+    const std::size_t end = at + sizeof head + head.size;
+    const std::string_view payload = bytes.substr(at + sizeof head, head.size);
+    if (Get<std::uint64_t>(bytes, end) != HashBytes(bytes.data() + at, end - at) || !IsSound(head.kind, payload)) {
+      break;
+    }
+    take(head.kind, payload);
+    at = end + sizeof(std::uint64_t);
+  }
+  return at;
+}
+
+bool IsOurHeader(const FileHeader& header, std::uint64_t key) {
+  return std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 && header.version == KeptFonts::kFormatVersion &&
+         header.key == key;
+}
+
+bool ReadAt(int descriptor, char* data, std::size_t size, std::uint64_t at) {
+  while (size > 0) {
+    const ssize_t count = pread(descriptor, data, size, static_cast<off_t>(at));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    data += count;
+    size -= static_cast<std::size_t>(count);
+    at += static_cast<std::uint64_t>(count);
+  }
+  return true;
+}
+
+// Held while a run adds to the file. Every run takes it, so that none adds to the file while another checks its end.
+class FileLock {
+ public:
+  explicit FileLock(int descriptor) : descriptor_(descriptor) {
+    while (flock(descriptor_, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        descriptor_ = -1;
+        break;
+      }
+    }
+  }
+  ~FileLock() {
+    if (descriptor_ >= 0) flock(descriptor_, LOCK_UN);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  explicit operator bool() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_;
+};
+
 }  // namespace
 
 KeptFonts::KeptFonts(std::string path, std::uint64_t key, Opener open, std::uint64_t bound)
@@ -134,62 +210,48 @@ KeptFonts::KeptFonts(std::string path, std::uint64_t key, Opener open, std::uint
 
 KeptFonts::~KeptFonts() {
   if (descriptor_ >= 0) close(descriptor_);
+  if (loaded_ >= 0) close(loaded_);
 }
 
 void KeptFonts::Load() {
+  if (path_.empty()) return;
   // The bound is checked before anything is read, so that a file far too large costs what a missing one does.
-  std::optional<std::string> content = path_.empty() ? std::nullopt : Files::Read(path_, bound_);
-  if (!content || content->size() < sizeof(FileHeader)) return;
-  const auto header = Get<FileHeader>(*content);
-  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kFormatVersion || header.key != key_) {
-    return;
+  Files::OpenedFile file(path_, bound_);
+  std::string content;
+  content.reserve(static_cast<std::size_t>(file.Size()));
+  char block[16384];
+  for (std::optional<std::size_t> count; (count = file.ReadSome(block, sizeof block)) && *count > 0;) {
+    content.append(block, *count);
   }
-  content_ = std::move(*content);
-  const std::string_view bytes = content_;
-  std::size_t at = sizeof header;
-  while (bytes.size() - at >= sizeof(RecordHead) + sizeof(std::uint64_t)) {
-    const auto head = Get<RecordHead>(bytes, at);
-    if (head.size > bytes.size() - at - sizeof head - sizeof(std::uint64_t)) break;
-    const std::size_t end = at + sizeof head + head.size;
-    if (Get<std::uint64_t>(bytes, end) != HashBytes(bytes.data() + at, end - at) ||
-        !TakeRecord(static_cast<Kind>(head.kind), bytes.substr(at + sizeof head, head.size))) {
-      break;
-    }
-    at = end + sizeof(std::uint64_t);
-  }
-  length_ = at;
-  appendable_ = true;
+  if (!file || content.size() < sizeof(FileHeader) || !IsOurHeader(Get<FileHeader>(content), key_)) return;
+  content_ = std::move(content);
+  loadedLength_ = SoundEnd(content_, sizeof(FileHeader), [this](std::uint32_t kind, std::string_view payload) {
+    TakeRecord(static_cast<Kind>(kind), payload);
+  });
+  // Open, it keeps its number, by which the file that records are added to is known to be the one read.
+  loaded_ = fcntl(file.Descriptor(), F_DUPFD_CLOEXEC, 0);
 }
 
-bool KeptFonts::TakeRecord(Kind kind, std::string_view payload) {
+void KeptFonts::TakeRecord(Kind kind, std::string_view payload) {
   switch (kind) {
     case Kind::Advance: {
-      if (payload.size() != sizeof(AdvanceRecord)) return false;
       const auto record = Get<AdvanceRecord>(payload);
       advances_[record.character] = record.advance;
-      return true;
+      return;
     }
     case Kind::Kerning: {
-      if (payload.size() != sizeof(KerningRecord)) return false;
       const auto record = Get<KerningRecord>(payload);
       kernings_[std::uint64_t{record.left} << 32 | record.right] = record.kerning;
-      return true;
+      return;
     }
     case Kind::Glyph: {
-      if (payload.size() < sizeof(GlyphRecord)) return false;
       const auto record = Get<GlyphRecord>(payload);
-      const std::optional<std::uint64_t> key = GlyphKey(record.character, record.pixelSize, record.outline);
-      if (!key || record.width < 0 || record.height < 0 || record.width > kLargestSide ||
-          record.height > kLargestSide || (record.width == 0) != (record.height == 0) ||
-          payload.size() != sizeof record + std::size_t{1} * record.width * record.height) {
-        return false;
-      }
       const std::size_t offset = static_cast<std::size_t>(payload.data() - content_.data()) + sizeof record;
-      glyphs_[*key] = {record.left, record.top, record.width, record.height, offset};
-      return true;
+      glyphs_[*GlyphKey(record.character, record.pixelSize, record.outline)] = {record.left, record.top, record.width,
+                                                                                record.height, offset};
+      return;
     }
   }
-  return false;
 }
 
 // Numbers change from run to run, and with them the scale words that follow them. Whatever is asked of the fonts for a
@@ -326,65 +388,85 @@ void KeptFonts::Keep(Kind kind, std::string_view payload) {
   record += payload;
   Put(record, HashBytes(record.data(), record.size()));
   if (sizeof(FileHeader) + record.size() > bound_) return;
-
-  if (descriptor_ < 0 && appendable_) {
-    if (!OpenForAppending()) {
-      // Its records stay for the next run to read.
-      failed_ = true;
-      return;
-    }
-    struct stat status;
-    // Another run has started it afresh since it was read.
-    if (descriptor_ < 0 || fstat(descriptor_, &status) != 0 || std::uint64_t(status.st_size) < length_) {
-      appendable_ = false;
-    }
-    // What lies past the last sound record is cut off, so that the new ones follow it.
-    if (appendable_ && ftruncate(descriptor_, static_cast<off_t>(length_)) != 0) {
-      failed_ = true;
-      return;
-    }
-  }
-  if ((!appendable_ || length_ + record.size() > bound_) && !Restart()) {
-    failed_ = true;
-    return;
-  }
-  // In one write, so that another run adding to the same file never cuts a record in two.
-  if (write(descriptor_, record.data(), record.size()) != static_cast<ssize_t>(record.size())) {
-    // A part of a record, written into a full disk, would hide every record after it. Where it cannot be cut off, the
-    // next run reads up to it, and cuts it off then.
-    [[maybe_unused]] const int cut = ftruncate(descriptor_, static_cast<off_t>(length_));
-    close(std::exchange(descriptor_, -1));
-    failed_ = true;
-    return;
-  }
-  length_ += record.size();
+  // Its records stay for the next run to read.
+  if (!Add(record)) failed_ = true;
 }
 
-bool KeptFonts::OpenForAppending() {
-  if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
-  // Without O_NONBLOCK a pipe would wait for a reader; without O_NOFOLLOW a link would lead to somebody's own file.
-  const int file = open(path_.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  struct stat status;
-  if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-    descriptor_ = file;
-    return true;
+bool KeptFonts::Add(std::string_view record) {
+  // Once for the file that stands there, once more should another run have replaced it or it be full. A run that
+  // loses to others every time keeps its answers to itself.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (descriptor_ < 0) {
+      const Opening opening = OpenOurs();
+      if (opening == Opening::kCannot || (opening == Opening::kNotOurs && !Restart())) return false;
+    }
+    const Adding adding = AddAtEnd(record);
+    if (adding != Adding::kReplaced && adding != Adding::kFull) return adding == Adding::kDone;
+    close(std::exchange(descriptor_, -1));
+    if (adding == Adding::kFull && !Restart()) return false;
   }
-  // A pipe that nobody reads answers ENXIO; a file removed since it was read, ENOENT.
-  const bool replaceable = file >= 0 || errno == ELOOP || errno == ENXIO || errno == ENOENT;
-  if (file >= 0) close(file);
-  // What stands in its place is not ours, and only the file itself may be replaced.
-  if (replaceable) appendable_ = false;
-  return replaceable;
+  return false;
+}
+
+KeptFonts::Adding KeptFonts::AddAtEnd(std::string_view record) {
+  const FileLock lock(descriptor_);
+  struct stat status;
+  if (!lock || fstat(descriptor_, &status) != 0) return Adding::kFailed;
+  const auto end = static_cast<std::uint64_t>(status.st_size);
+  // Another run has renamed a new file over it, or something has cut it short: what stands at the path now is looked
+  // at afresh.
+  if (status.st_nlink == 0 || end < length_) return Adding::kReplaced;
+  if (end > bound_) return Adding::kFull;
+  if (end > length_) {
+    // What other runs added since is kept. Past the last sound record lies what a run ended in mid-write left, which
+    // only cuts off every record after it: under the lock, nobody is still writing it.
+    std::string added(static_cast<std::size_t>(end - length_), '\0');
+    if (!ReadAt(descriptor_, added.data(), added.size(), length_)) return Adding::kFailed;
+    const std::size_t sound = SoundEnd(added, 0, [](std::uint32_t, std::string_view) {});
+    if (sound < added.size() && ftruncate(descriptor_, static_cast<off_t>(length_ + sound)) != 0) {
+      return Adding::kFailed;
+    }
+    length_ += sound;
+  }
+  if (length_ + record.size() > bound_) return Adding::kFull;
+  // In one write, so that a record is whole or, on a full disk, cut off at once.
+  const ssize_t written = write(descriptor_, record.data(), record.size());
+  if (written == static_cast<ssize_t>(record.size())) {
+    length_ += record.size();
+    return Adding::kDone;
+  }
+  // A part of a record would hide every record after it. Where it cannot be cut off, the next run that adds does that.
+  if (written > 0) {
+    [[maybe_unused]] const int cut = ftruncate(descriptor_, static_cast<off_t>(length_));
+  }
+  return Adding::kFailed;
+}
+
+KeptFonts::Opening KeptFonts::OpenOurs() {
+  // Without O_NONBLOCK a pipe would wait for a writer; without O_NOFOLLOW a link would lead to somebody's own file.
+  const int file = open(path_.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // A link answers ELOOP; a file removed since it was read, ENOENT.
+  if (file < 0) return errno == ELOOP || errno == ENXIO || errno == ENOENT ? Opening::kNotOurs : Opening::kCannot;
+  struct stat status;
+  FileHeader header;
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) ||
+      !ReadAt(file, reinterpret_cast<char*>(&header), sizeof header, 0) || !IsOurHeader(header, key_)) {
+    close(file);
+    return Opening::kNotOurs;
+  }
+  descriptor_ = file;
+  // The records read are known to be sound in the file read, and in no other: one that another run started since is
+  // checked from its header on.
+  struct stat read;
+  const bool wasRead =
+      loaded_ >= 0 && fstat(loaded_, &read) == 0 && read.st_dev == status.st_dev && read.st_ino == status.st_ino;
+  length_ = wasRead ? loadedLength_ : sizeof header;
+  if (loaded_ >= 0) close(std::exchange(loaded_, -1));
+  return Opening::kOurs;
 }
 
 bool KeptFonts::Restart() {
-  if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
-  appendable_ = false;
-  const std::string header = HeaderFor(key_);
-  if (!Files::Replace(path_, header) || !OpenForAppending()) return false;
-  length_ = header.size();
-  appendable_ = descriptor_ >= 0;
-  return appendable_;
+  return Files::Write(path_, HeaderFor(key_), Files::Sync::kNone) && OpenOurs() == Opening::kOurs;
 }
 
 }  // namespace fm

@@ -4,7 +4,8 @@
 // is added to its end at once. The file is found by what the font files hold: other fonts, another version of the
 // font library or of this format start it afresh. Whatever goes wrong here costs only time: a damaged part and all that
 // follows it is asked of the fonts again, a file that is far too large or not a file at all is replaced, and one that
-// cannot be written keeps its answers for this run only. It is never written through a link.
+// cannot be written keeps its answers for this run only. It is never written through a link. Several games may add to
+// one file at once: each adds whole records at its real end, and none cuts off what another added.
 #pragma once
 
 #include <cstdint>
@@ -45,19 +46,28 @@ class KeptFonts final : public Fonts {
  private:
   enum class Kind : std::uint32_t { Advance = 1, Kerning = 2, Glyph = 3 };
 
+  enum class Opening { kOurs, kNotOurs, kCannot };
+  enum class Adding { kDone, kFailed, kReplaced, kFull };
+
   // Takes in the sound records of the file.
   void Load();
-  bool TakeRecord(Kind kind, std::string_view payload);
+  // Of a record that IsSound passed.
+  void TakeRecord(Kind kind, std::string_view payload);
   Fonts& Open();
   // What is asked of the fonts together with `character`: the digits and the foreseen letters go together.
   std::u32string AlongWith(char32_t character) const;
   // Asks the fonts for one glyph and keeps it; false when the file has it already or it was made in this run.
   bool KeepGlyph(char32_t character, int pixelSize, int outline, const GlyphImage* asked = nullptr);
-  // Opens the file to add to, unless a link or something other than a file stands in its place.
-  bool OpenForAppending();
   // One record, added to the file's end in one write.
   void Keep(Kind kind, std::string_view payload);
-  // Starts the file again with its header alone.
+  // Adds a record to the file that stands at the path, opening it first or starting it afresh as needed.
+  bool Add(std::string_view record);
+  // Adds it under the file's lock, after what other runs added and in place of a part of a record left at the end.
+  Adding AddAtEnd(std::string_view record);
+  // Opens the file to add to when it is a file of these fonts; kNotOurs when a link, something other than a file or
+  // a file of other fonts stands in its place, or nothing does, which may all be replaced.
+  Opening OpenOurs();
+  // Starts the file again with its header alone, and opens it.
   bool Restart();
 
   std::string path_;
@@ -92,10 +102,12 @@ class KeptFonts final : public Fonts {
   // The glyphs added to the file in this run.
   std::unordered_set<std::uint64_t> madeHere_;
 
-  // The file's length up to its last sound record, and whether it is ours to add to: not one of other fonts.
-  std::uint64_t length_ = 0;
-  bool appendable_ = false;
+  // The file that was read, kept open until records are added, and where its sound records end.
+  int loaded_ = -1;
+  std::uint64_t loadedLength_ = 0;
+  // The file that records are added to, and where the sound records known in it end.
   int descriptor_ = -1;
+  std::uint64_t length_ = 0;
   // Set once a write has failed: nothing more is written in this run.
   bool failed_ = false;
 };

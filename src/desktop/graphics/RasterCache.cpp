@@ -1,12 +1,10 @@
 #include "desktop/graphics/RasterCache.h"
 
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -21,7 +19,6 @@
 #include "desktop/graphics/ByteHash.h"
 #include "desktop/graphics/DesktopGraphics.h"
 #include "engine/core/Files.h"
-#include "engine/text/Format.h"
 
 namespace fm {
 namespace {
@@ -44,57 +41,21 @@ struct Header {
 };
 static_assert(sizeof(Header) == 40);
 
-bool WriteAll(int descriptor, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t written = ::write(descriptor, bytes, size);
-    if (written <= 0) return false;
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
-class Descriptor {
- public:
-  explicit Descriptor(int value) : value_(value) {}
-  ~Descriptor() {
-    if (value_ >= 0) close(value_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int Get() const { return value_; }
-  // Whether all that was written has reached the file.
-  bool Close() { return close(std::exchange(value_, -1)) == 0; }
-
- private:
-  int value_;
-};
-
 constexpr std::uint64_t EntrySize(std::size_t pixelBytes) {
   return sizeof(Header) + pixelBytes + sizeof(std::uint64_t);
 }
 
 constexpr std::uint64_t kLargestEntry = EntrySize(std::size_t{4} * kMaxPixelSide * kMaxPixelSide);
 
-// A run that is killed while it writes a file of the folder leaves it under a name of its own, "<file>.<pid>.<n>",
-// which is left alone while that run may still finish it.
+// A run that is killed while it writes a file of the folder leaves its draft behind, which is left alone while that run
+// may still finish it. Nothing else is taken for one, whatever its name: the player's own files may be kept here too.
 bool IsLeftBehind(std::string_view name, fs::file_time_type written) {
-  const auto isNumber = [](std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  const std::size_t count = name.rfind('.');
-  const std::size_t pid = count == std::string_view::npos || count == 0 ? count : name.rfind('.', count - 1);
-  if (pid == std::string_view::npos || pid == 0 || !isNumber(name.substr(count + 1)) ||
-      !isNumber(name.substr(pid + 1, count - pid - 1))) {
-    return false;
-  }
+  const std::optional<std::int64_t> writer = Files::DraftWriter(name);
+  if (!writer) return false;
   // Writing one takes milliseconds: a run that has been at it for minutes is another under a pid used again.
   constexpr auto kLongestWrite = std::chrono::minutes(10);
   if (fs::file_time_type::clock::now() - written > kLongestWrite) return true;
-  const long writer = std::strtol(std::string(name.substr(pid + 1, count - pid - 1)).c_str(), nullptr, 10);
-  return writer > 0 && kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH;
+  return kill(static_cast<pid_t>(*writer), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -181,13 +142,7 @@ void RasterCache::Store(const Key& key, const Bitmap& bitmap) {
   const std::uint64_t size = EntrySize(bitmap.pixels.size());
   if (folder_.empty() || !MakeRoom(size)) return;
 
-  // Written aside and then renamed, so that a reader never sees half an entry.
-  static std::atomic<unsigned> written;
   const std::string path = PathOf(key);
-  const std::string aside = Format("{0}.{1}.{2}", path, getpid(), written++);
-  // O_EXCL fails on any name that is taken, a link included, and the rename replaces a link at `path` itself.
-  Descriptor file(open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-  if (file.Get() < 0) return;
   Header header{{},
                 Version(),
                 key.contentHash,
@@ -201,14 +156,15 @@ void RasterCache::Store(const Key& key, const Bitmap& bitmap) {
   hash.Add(&header, sizeof header);
   hash.Add(bitmap.pixels.data(), bitmap.pixels.size());
   const std::uint64_t checksum = hash.Value();
-  const bool complete = WriteAll(file.Get(), &header, sizeof header) &&
-                        WriteAll(file.Get(), bitmap.pixels.data(), bitmap.pixels.size()) &&
-                        WriteAll(file.Get(), &checksum, sizeof checksum);
   // A damaged entry of the same name is replaced, and no longer takes up room.
   struct stat replaced {};
   const bool replacing = lstat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
-  const bool renamed = file.Close() && complete && std::rename(aside.c_str(), path.c_str()) == 0;
-  if (!renamed) unlink(aside.c_str());
+  // An entry that a power cut takes is drawn again: it is not worth the wait for the disk.
+  const bool renamed = Files::Write(path,
+                                    {{reinterpret_cast<const char*>(&header), sizeof header},
+                                     {reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size()},
+                                     {reinterpret_cast<const char*>(&checksum), sizeof checksum}},
+                                    Files::Sync::kNone);
   const std::uint64_t freed = renamed ? (replacing ? static_cast<std::uint64_t>(replaced.st_size) : 0) : size;
   const std::lock_guard lock(mutex_);
   if (used_) *used_ -= std::min<std::uint64_t>(*used_, freed);

@@ -54,7 +54,7 @@ bool ShowErrorBox(const std::string& title, const std::string& text) {
   const SdlSubsystem video(SDL_INIT_VIDEO);
   if (!video.Started()) return false;
   if (const char* file = std::getenv("FALLOWMERE_MESSAGE_BOX_FILE"); file && *file) {
-    return Files::Write(file, title + "\n" + text + "\n");
+    return Files::WriteThrough(file, title + "\n" + text + "\n");
   }
   const pid_t game = getpid();
   const pid_t box = fork();

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 
 namespace fm::Files {
 namespace {
@@ -24,14 +24,24 @@ bool WriteAll(int file, std::string_view content) {
   return true;
 }
 
-// Without O_NONBLOCK, opening a pipe that nobody reads would wait for a reader; with it, that open fails at once.
-bool Put(const std::string& path, std::string_view content, int mode) {
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | mode, 0644);
-  if (file < 0) return false;
-  const bool written = WriteAll(file, content);
-  return close(file) == 0 && written;
+constexpr std::string_view kDraftEnd = ".fmdraft";
+// A draft's name keeps this much of its file's, which leaves room for the rest within the 255 bytes of a name.
+constexpr std::size_t kDraftNameBytes = 160;
+// Each taken name is one that a killed run left, or that somebody else made: a few are tried, and then the write fails.
+constexpr int kDraftAttempts = 64;
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A folder's entry is only on the disk once the folder is synced. A file system that cannot sync a folder (EINVAL)
+// keeps nothing more for being asked.
+bool SyncFolder(const fs::path& folder) {
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+  close(descriptor);
+  return synced;
 }
 
 }  // namespace
@@ -122,38 +132,83 @@ std::optional<std::string> Read(const std::string& path, std::uint64_t maxBytes)
   return read ? std::optional(std::move(read.text)) : std::nullopt;
 }
 
-bool Write(const std::string& path, std::string_view content) {
-  std::error_code error;
-  // Renaming would put a plain file in the place of a link, a pipe or a device such as /dev/null.
-  if (const fs::file_status kind = fs::symlink_status(path, error); fs::is_symlink(kind) || fs::is_other(kind)) {
-    return Put(path, content, O_TRUNC);
-  }
-  const std::string draft = path + ".new";
-  if (Put(draft, content, O_TRUNC)) {
-    fs::rename(draft, path, error);
-    if (!error) return true;
-  }
-  Remove(draft);
-  return false;
+bool Write(const std::string& path, std::string_view content, Sync sync) {
+  return Write(path, {content}, sync);
 }
 
-bool Replace(const std::string& path, std::string_view content) {
-  static std::atomic<unsigned> made;
-  const std::string fresh = path + "." + std::to_string(getpid()) + "." + std::to_string(made++);
+bool Write(const std::string& path, std::initializer_list<std::string_view> parts, Sync sync) {
+  const fs::path target(path);
+  if (!target.has_filename()) return false;
   std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
-  // O_EXCL fails on any name that is taken, a link included.
-  const int file = open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  fs::create_directories(target.parent_path(), ignored);
+  std::string draft;
+  int file = -1;
+  // O_EXCL fails on any name that is taken, a link or a pipe included, so that nothing that stands there is opened.
+  for (int attempt = 0; file < 0 && attempt < kDraftAttempts; ++attempt) {
+    draft = DraftOf(path, getpid(), attempt);
+    file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0 && errno != EEXIST) return false;
+  }
+  if (file < 0) return false;
+  bool written = true;
+  for (const std::string_view part : parts) written = written && WriteAll(file, part);
+  written = written && (sync == Sync::kNone || fsync(file) == 0);
+  // rename() replaces a link itself, never what it leads to.
+  if (close(file) != 0 || !written || rename(draft.c_str(), path.c_str()) != 0) {
+    unlink(draft.c_str());
+    return false;
+  }
+  return sync == Sync::kNone || SyncFolder(target.parent_path());
+}
+
+bool WriteThrough(const std::string& path, std::string_view content) {
+  std::error_code error;
+  const fs::file_status kind = fs::symlink_status(path, error);
+  if (!fs::is_symlink(kind) && !fs::is_other(kind)) return Write(path, content);
+  // Without O_NONBLOCK, opening a pipe that nobody reads would wait for a reader; with it, that open fails at once.
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   if (file < 0) return false;
   const bool written = WriteAll(file, content);
-  // rename() replaces a link itself, never what it leads to.
-  if (close(file) == 0 && written && rename(fresh.c_str(), path.c_str()) == 0) return true;
-  unlink(fresh.c_str());
-  return false;
+  return close(file) == 0 && written;
+}
+
+std::string DraftOf(const std::string& path, std::int64_t pid, int attempt) {
+  const fs::path target(path);
+  const std::string name = target.filename().string().substr(0, kDraftNameBytes);
+  return (target.parent_path() / ("." + name + "." + std::to_string(pid) + "." + std::to_string(attempt))).string() +
+         std::string(kDraftEnd);
+}
+
+std::optional<std::int64_t> DraftWriter(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(kDraftEnd)) return std::nullopt;
+  name.remove_suffix(kDraftEnd.size());
+  const std::size_t attempt = name.rfind('.');
+  const std::size_t pid = attempt == std::string_view::npos || attempt == 0 ? attempt : name.rfind('.', attempt - 1);
+  // The file's own name stands between the first dot and the pid.
+  if (pid == std::string_view::npos || pid < 2 || !IsNumber(name.substr(attempt + 1))) return std::nullopt;
+  const std::string_view digits = name.substr(pid + 1, attempt - pid - 1);
+  if (!IsNumber(digits)) return std::nullopt;
+  const std::int64_t writer = std::stoll(std::string(digits));
+  if (writer <= 0 || writer > std::numeric_limits<pid_t>::max()) return std::nullopt;
+  return writer;
 }
 
 bool Append(const std::string& path, std::string_view content) {
-  return Put(path, content, O_APPEND);
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  // Without O_NONBLOCK, opening a pipe that nobody reads would wait for a reader; without O_NOFOLLOW, a link would
+  // lead to somebody else's file.
+  const int file =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  struct stat status {};
+  if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    const bool written = WriteAll(file, content);
+    return close(file) == 0 && written;
+  }
+  // A pipe that nobody reads answers ENXIO.
+  const bool replaceable = file >= 0 || errno == ELOOP || errno == ENXIO;
+  if (file >= 0) close(file);
+  return replaceable && Write(path, content);
 }
 
 bool Remove(const std::string& path) {
@@ -166,7 +221,9 @@ std::vector<std::string> List(const std::string& folder) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     std::error_code ignored;
-    if (entry->is_regular_file(ignored)) names.push_back(entry->path().filename());
+    if (entry->is_regular_file(ignored) && !DraftWriter(entry->path().filename().string())) {
+      names.push_back(entry->path().filename());
+    }
   }
   std::ranges::sort(names);
   return names;

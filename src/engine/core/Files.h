@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,17 +64,38 @@ class OpenedFile {
   std::uint64_t left_ = 0;
 };
 
-// Makes missing folders, and replaces a plain file in one step so that a reader never sees half of it. A link, a pipe
-// or a device is written through, as its owner meant; a pipe that nobody reads fails at once.
-bool Write(const std::string& path, std::string_view content);
-// For what the game keeps for itself, such as its caches: written to a fresh name beside the file and renamed over it,
-// so that it never follows a link that stands in its place, and replaces whatever that place held.
-// The fresh name is `path.<pid>.<n>`, so that one left by a killed run can be told and removed.
-bool Replace(const std::string& path, std::string_view content);
+// Every file that the game writes is written the same way: under a fresh name of its own beside it, made so that it
+// never follows a link nor opens anything that is there already, then renamed over it. That replaces whatever stood in
+// its place, a link itself and never what it leads to, a pipe or an older file, in one step, so that a reader sees the
+// whole of the old file or the whole of the new one. Missing folders are made.
+enum class Sync {
+  // The file and then its folder are synced before it counts as written, so that a power cut leaves the old file or the
+  // new one, never an empty one: for what the game keeps.
+  kDurable,
+  // Written without waiting for the disk: for a cache, which checks all that it reads and loses only time with a file.
+  kNone,
+};
+bool Write(const std::string& path, std::string_view content, Sync sync = Sync::kDurable);
+// The same, of parts that follow one another in the file.
+bool Write(const std::string& path, std::initializer_list<std::string_view> parts, Sync sync = Sync::kDurable);
+
+// For a file that whoever runs the game names, such as a driver's picture of the screen, and never for one of the
+// game's own: a link there is followed, and a pipe or a device written into, as the one who named it means; a pipe that
+// nobody reads fails at once. Anything else is written as Write writes it.
+bool WriteThrough(const std::string& path, std::string_view content);
+
+// The fresh name that Write gives the `attempt`th draft of `path` in process `pid`: ".<name>.<pid>.<attempt>.fmdraft"
+// beside it, with no more of a long name than fits. Whoever finds one of a process that no longer runs may remove it.
+std::string DraftOf(const std::string& path, std::int64_t pid, int attempt);
+// The process that wrote the draft of that name, or none when it is not a name that Write gives.
+std::optional<std::int64_t> DraftWriter(std::string_view name);
+
+// Adds to the end of a regular file of the game's own, such as a log, and makes it when it is missing. Whatever else
+// stands in its place, a link, a pipe or a device, is never written through: it is replaced as Write replaces it.
 bool Append(const std::string& path, std::string_view content);
 bool Remove(const std::string& path);
 
-// The names of the files directly in `folder`, sorted.
+// The names of the regular files directly in `folder`, sorted, without the drafts of Write.
 std::vector<std::string> List(const std::string& folder);
 
 // The folder "assets" beside the running program.

@@ -226,6 +226,45 @@ TEST_F(KeptFontsTest, WhatStandsInTheFilesPlaceCostsWhatAMissingFileDoesAndIsRep
   }
 }
 
+TEST_F(KeptFontsTest, GamesThatAddToOneFileAtOnceKeepEachOthersRecords) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } kStarts[] = {
+      {"a sound file", [&] { AskAll(*Kept()); }},
+      // The first game to add cuts this off, and nothing more.
+      {"a part of a record at its end",
+       [&] {
+         AskAll(*Kept());
+         Files::Append(File(), std::string("\3\0\0\0\xff\xff\0\0", 8));
+       }},
+      // The first game to add starts it afresh, and the other adds to that.
+      {"a file of other fonts", [&] { AskAll(*Kept(2)); }},
+      {"no file", [] {}},
+  };
+  const auto ask = [&](Fonts& fonts, char32_t character) {
+    ExpectSame(fonts.Rasterize(character, 20, 0), made_.Rasterize(character, 20, 0));
+  };
+  for (const auto& [what, make] : kStarts) {
+    SCOPED_TRACE(what);
+    fs::remove_all(folder_.Path() + "/cache");
+    make();
+    auto first = Kept();
+    auto second = Kept();
+    ask(*first, U'p');
+    ask(*second, U'q');
+    ask(*first, U'r');
+    ask(*second, U's');
+    first.reset();
+    second.reset();
+    const auto next = Kept();
+    for (const char32_t character : U"pqrs") {
+      if (character != 0) ask(*next, character);
+    }
+    EXPECT_FALSE(next->Opened());
+  }
+}
+
 TEST_F(KeptFontsTest, AFolderThatCannotBeWrittenOnlyCostsTime) {
   Files::Write(folder_.Path() + "/blocked", "");
   const std::string file = folder_.Path() + "/blocked/cache/glyphs.kept";

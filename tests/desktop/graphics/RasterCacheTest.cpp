@@ -260,31 +260,42 @@ TEST_F(RasterCacheTest, AFullFolderLetsGoOfTheEntriesReadLeastRecently) {
   EXPECT_EQ(Entries(CacheFolder()).size(), 3);
 }
 
-TEST_F(RasterCacheTest, TheBoundCountsEveryFileAndWhatAKilledRunLeftIsRemoved) {
+TEST_F(RasterCacheTest, TheBoundCountsEveryFileAndOnlyWhatAKilledRunLeftIsRemoved) {
   constexpr std::uint64_t kEntry = 40 + 20 * 10 * 4 + 8;
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   waitpid(ended, nullptr, 0);
-  const std::string left = CacheFolder() + "/0123456789abcdef.raster";
-  const std::string ours = left + "." + std::to_string(getpid());
-  const std::string kLeftBehind[] = {left + "." + std::to_string(ended) + ".0", ours + ".7",
-                                     CacheFolder() + "/glyphs.kept." + std::to_string(ended) + ".0"};
-  const std::string kKept[] = {CacheFolder() + "/notes", ours + ".8"};
-  for (const std::string& file : kLeftBehind) Files::Write(file, std::string(kEntry, 'x'));
-  for (const std::string& file : kKept) Files::Write(file, std::string(kEntry, 'x'));
-  // Ours, but begun long before any write could take.
-  fs::last_write_time(ours + ".7", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string entry = CacheFolder() + "/0123456789abcdef.raster";
+  const struct {
+    std::string file;
+    bool leftBehind;
+    std::chrono::hours age;
+  } kFiles[] = {
+      {Files::DraftOf(entry, ended, 0), true, std::chrono::hours(0)},
+      {Files::DraftOf(CacheFolder() + "/glyphs.kept", ended, 3), true, std::chrono::hours(0)},
+      // Ours, but begun long before any write could take.
+      {Files::DraftOf(entry, getpid(), 7), true, std::chrono::hours(1)},
+      // Ours, and still being written.
+      {Files::DraftOf(entry, getpid(), 8), false, std::chrono::hours(0)},
+      // Names that end in numbers are the player's, of whatever age, and so is one that no run of ours made.
+      {CacheFolder() + "/photo.2024.06", false, std::chrono::hours(1)},
+      {entry + "." + std::to_string(ended) + ".0", false, std::chrono::hours(0)},
+      {CacheFolder() + "/notes", false, std::chrono::hours(0)},
+  };
+  for (const auto& [file, leftBehind, age] : kFiles) {
+    Files::Write(file, std::string(kEntry, 'x'));
+    fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+  }
 
-  cached_.UseRasterCache(std::make_shared<RasterCache>(CacheFolder(), 3 * kEntry));
+  cached_.UseRasterCache(std::make_shared<RasterCache>(CacheFolder(), 5 * kEntry));
   Draw();
-  for (const std::string& file : kLeftBehind) EXPECT_FALSE(fs::exists(file)) << file;
-  for (const std::string& file : kKept) EXPECT_TRUE(fs::exists(file)) << file;
-  EXPECT_EQ(Entries(CacheFolder()).size(), 3);
+  for (const auto& [file, leftBehind, age] : kFiles) EXPECT_EQ(fs::exists(file), !leftBehind) << file;
+  EXPECT_EQ(Entries(CacheFolder()).size(), 5);
   // The folder is full with what is not the cache's to remove.
   Files::Write(Picture(), Square("#0000ff"));
   EXPECT_EQ(Draw().pixels, DrawUncached().pixels);
-  EXPECT_EQ(Entries(CacheFolder()).size(), 3);
-  EXPECT_LE(Used(CacheFolder()), 3 * kEntry);
+  EXPECT_EQ(Entries(CacheFolder()).size(), 5);
+  EXPECT_LE(Used(CacheFolder()), 5 * kEntry);
 }
 
 }  // namespace
