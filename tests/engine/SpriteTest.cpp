@@ -59,6 +59,7 @@ class KeepingGraphics final : public Graphics {
   // Called from the threads that rasterise, as a Graphics may be.
   std::optional<Bitmap> Decode(const std::string& file, float) override {
     const std::lock_guard lock(mutex_);
+    if (Stem(file) == failing) throw std::bad_alloc();
     ++rasterised[Stem(file)];
     return Bitmap{1, 1, {0, 0, 0, 255}};
   }
@@ -73,6 +74,8 @@ class KeepingGraphics final : public Graphics {
 
   std::map<std::string, int> rasterised;
   std::map<std::string, int> readBack;
+  // The picture whose rasterising throws, as when memory runs out.
+  std::string failing;
 
  private:
   std::mutex mutex_;
@@ -128,6 +131,25 @@ TEST_F(HeldRasters, GoLongestUndrawnFirstAndNeverWhenDrawnLately) {
   draw({"c"});
   resources.LetGoOfRasters(0, engine->FrameCount());
   EXPECT_EQ(held(), 100);
+}
+
+// The pictures are rasterised on the pool's helpers while this thread fills the textures: one that throws reaches the
+// frame, which waits for no picture that will not come, and the pool rasterises the next frame's pictures.
+TEST_F(HeldRasters, APictureThatThrowsReachesTheFrameAndHoldsUpNoOther) {
+  const TempFolder folder;
+  Resources resources(folder.Path());
+  const auto draw = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      Files::Write(folder.Path() + "/" + name + ".svg", R"(<svg width="10" height="10"></svg>)");
+      resources.Load<Sprite>(name)->TextureAt(1);
+    }
+    Sprite::FinishRasters();
+  };
+  graphics->failing = "a";
+  EXPECT_THROW(draw({"a", "b", "c", "d", "e", "f"}), std::bad_alloc);
+  EXPECT_FALSE(Sprite::HasPendingRasters());
+  draw({"g", "h", "i"});
+  for (const char* name : {"g", "h", "i"}) EXPECT_EQ(graphics->rasterised[name], 1) << name;
 }
 
 // Each picture fills the screen, so that two of them hold more than the engine keeps.

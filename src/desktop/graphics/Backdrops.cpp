@@ -77,7 +77,8 @@ void Backdrops::Keep(const TilePlan& plan, const FrameCanvas& canvas) {
   const PixelBox& area = plan.area;
   const int width = area.right - area.left;
   const std::int64_t size = AreaOf(area);
-  // No more than a frame's worth of pixels in all, so that a screen that changes everywhere keeps little.
+  // No more than 256 Ki pixels in all, about half of a window of 540 × 960, so that a screen that changes everywhere
+  // keeps little.
   constexpr std::int64_t kMostPixels = std::int64_t{256} * 1024;
   const std::int64_t before = static_cast<std::int64_t>(kept.pixels.size());
   if (pixels_.fetch_add(size - before) + size - before > kMostPixels) {

@@ -41,8 +41,8 @@ class Backdrops {
                 std::uint64_t frame);
   // Puts back the kept backdrop of a plan's tile, over its area.
   void Restore(const TilePlan& plan, const FrameCanvas& canvas) const;
-  // Keeps the plan's area of the canvas as its tile's backdrop, while all of them hold no more than a frame's worth
-  // of pixels. Several threads may keep the backdrops of different tiles at once.
+  // Keeps the plan's area of the canvas as its tile's backdrop, while all of them hold no more than 256 Ki pixels;
+  // past that, the tile keeps none. Several threads may keep the backdrops of different tiles at once.
   void Keep(const TilePlan& plan, const FrameCanvas& canvas);
 
  private:

@@ -45,8 +45,8 @@ std::vector<PixelBox> FrameDamage::Find(PixelSize screen, Pixel background, cons
 }
 
 FrameDamage::Frames FrameDamage::Compare(std::vector<DrawnQuad>& now) {
-  // The last frame's hashes are counted in a table, and this frame's among them: sorting both frames' hashes to
-  // compare them took about 2% of an idle frame's drawing, in branches mispredicted.
+  // The last frame's hashes are counted in a table, and this frame's among them, which takes one pass over each frame
+  // and no sorting.
   countOf_.Clear(drawn_.size());
   countedHashes_.clear();
   counts_.clear();

@@ -82,7 +82,7 @@ struct Group {
 
   FM_LANES bool AllZero(Pixels group) {
 #if defined(__x86_64__)
-    // The processors' own tests: folding the lanes by hand took 5% more instructions in the level drawer.
+    // The processors' own tests, which take fewer instructions than folding the lanes by hand.
     // The eight's is AVX, which every processor with AVX2 has.
     if constexpr (kPixels == 8) {
       using Longs = Vector<long long, 4>;
@@ -155,8 +155,8 @@ struct Group {
   // of the second texel at each, in 256ths, in the order of the pixels.
   FM_LANES Channels Positions(std::int64_t at, const Axis& axis, std::int64_t (&positions)[kPixels]) {
     // Positions only grow, or only shrink, along a span: where its first and last lie within the texture, all do,
-    // as they do in most groups. SSE2 has no comparison of 64-bit lanes, and telling so took 8% fewer instructions in
-    // the four's level drawer; AVX2 compares at less than the branch costs.
+    // as they do in most groups. SSE2 has no comparison of 64-bit lanes, so the four's drawer tells so once a group and
+    // then clamps nothing; AVX2 clamps at less than the branch costs.
 #if defined(__x86_64__)
     constexpr bool kTellInside = kPixels == 4;
 #else

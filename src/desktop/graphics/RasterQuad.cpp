@@ -121,7 +121,8 @@ void RasterQuad::Draw(const PixelBox& area, Pixel* target, int targetWidth, Draw
 }
 
 bool RasterQuad::Hides(const PixelBox& area) const {
-  // Upright, so that a row's pixels take the same texel columns as every other's, and neither tinted nor faded.
+  // Upright, so that a row's pixels take the same texel columns as every other's, and not faded: a tint changes the
+  // colours, not how much of what is below shows through.
   if (!upright_ || tint_ >> 24 != 255 || area.IsEmpty() || !box_.Contains(area)) return false;
   if (!texture_) return true;
   // The texels that the area's outermost pixels filter from, with one more on every side against rounding: a pixel

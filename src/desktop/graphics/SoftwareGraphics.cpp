@@ -14,7 +14,7 @@
 namespace fm {
 namespace {
 
-// About half of a phone-sized window, which takes a good part of a frame's time to draw. Below that, a frame is drawn
+// About half of a window of 540 × 960, which takes a good part of a frame's time to draw. Below that, a frame is drawn
 // in time on one thread, and sharing it out would only add the cost of waking the others.
 constexpr std::int64_t kPixelsForThreads = std::int64_t{256} * 1024;
 
@@ -139,8 +139,7 @@ void SoftwareGraphics::MakeQuads(const DrawList& frame) {
   quads_.reserve(frame.quads.size());
   bounds_.reserve(frame.quads.size());
   // A quad the same as one of the last frame's, by its hash, is drawn as that one was: an index leads from each of
-  // their hashes to the first place where it stands. Looking only a few places on from the last one found lost the
-  // thread for the rest of the frame once more than a few had come or gone together, and made nearly every quad anew.
+  // their hashes to the first place where it stands, so that quads which come or go together leave the others found.
   rasterPlaces_.Clear(rasterHashes_.size());
   for (std::uint32_t place = 0; place < rasterHashes_.size(); ++place) rasterPlaces_.Add(place, rasterHashes_);
   for (std::size_t i = 0; i < frame.quads.size(); ++i) {
@@ -193,8 +192,8 @@ void SoftwareGraphics::PlanTiles(const std::vector<PixelBox>& damage, Pixel back
 }
 
 void SoftwareGraphics::JoinTiles() {
-  // Side by side in a row of tiles, those that use no backdrop are drawn as one area, in spans as long as the frame's
-  // before it was drawn in tiles: a scrolling list changes every tile, and keeps none.
+  // Side by side in a row of tiles, those that use no backdrop are drawn as one area, in spans as long as its rows: a
+  // scrolling list changes every tile, and keeps none.
   units_.clear();
   const int columns = TilesTo(size_.width);
   // The quad from which a tile drawn from its backdrop is drawn again, or none.

@@ -257,7 +257,8 @@ void ChooseForms(TextureLedger& ledger, std::uint64_t frame, bool mayExpand) {
   // A texture drawn in two frames running, each time over at least a sixteenth of its size in pixels, is held in full
   // while that fits, the densest first: the idle park's breathing animals, walking visitors and glowing buttons are,
   // the ground that they cross stays compact. One that has not been drawn so for half a second goes back to its
-  // compact form. None is made full in a frame that changed half the screen or more, such as each of the launch's
+  // compact form, unless a turned quad draws it, which makes it full itself. None is made full for being drawn so
+  // when `mayExpand` is false, after a frame that drew a good part of the screen again, such as each of the launch's
   // first frames, which draw every picture whole behind the loader's fade: those that change little after would hold
   // the room until then.
   constexpr std::int64_t kDensity = 16;

@@ -185,8 +185,8 @@ class Span {
   // Draws [pixel, end) from the next pixel on, a group of pixels at a time. Where the group does not divide a span at
   // least as long, its last group is drawn once more at the end, over what it held before the span was drawn: each of
   // those pixels comes out as it did the first time, and the last pixels need no copy in and out of a length that
-  // only the span knows, which the idle park's many short spans paid for in branches. A shorter span is drawn into a
-  // copy of its pixels, the others dropped.
+  // only the span knows, whose branches every short span would pay for. A shorter span is drawn into a copy of its
+  // pixels, the others dropped.
   template <int kPixels>
   [[gnu::always_inline]] void DrawGroups(Pixel* pixel, Pixel* end) {
     using Group = lanes::Group<kPixels>;
@@ -307,8 +307,8 @@ void DrawOneAtATime(const SoftwareTexture& texture, TexelPoint at, TexelPoint st
 template <int kPixels, bool kLevel>
 [[gnu::always_inline]] inline void DrawManyAtATime(const SoftwareTexture& texture, TexelPoint at, TexelPoint step,
                                                    Pixel tint, Pixel* pixel, Pixel* end) {
-  // Eight at a time, a span shorter than a tile is drawn whole: looking up where its clear ends lie cost more than the
-  // few groups that it spared, which Blend leaves early where their texels are clear. Four at a time, the groups that
+  // Eight at a time, a span shorter than a tile is drawn whole: looking up where its clear ends lie costs more than the
+  // few groups that it spares, which Blend leaves early where their texels are clear. Four at a time, the groups that
   // it spares cost more than the looking up.
   constexpr std::ptrdiff_t kShortSpan = kPixels == 8 ? 32 : 0;
   Span<kLevel> span(texture, at, step, tint);

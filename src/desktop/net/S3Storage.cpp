@@ -98,27 +98,22 @@ void S3Storage::Pump() {
   }
 }
 
-// An answer that cannot be read, or a callback that throws on success, ends in an error all the same, so that nothing
-// waits for the operation, and the other operations go on.
+// An answer that cannot be read ends in an error, so that nothing waits for the operation. The callback is called
+// once whatever it does, and the other operations go on.
 void S3Storage::Finish(const Operation& operation, const HttpState& answer) {
-  const auto tell = [&](const StorageResult& result) {
-    try {
-      operation.done(result);
-      return true;
-    } catch (const FatalError&) {
-      throw;
-    } catch (const std::exception& error) {
-      WriteLog(LogLevel::Exception, Format("The callback of a storage operation failed: {0}", error.what()));
-      return false;
-    }
-  };
   StorageResult result;
   try {
     result = answer.status / 100 == 2 ? operation.read(answer) : ReadFailure(answer);
   } catch (const std::exception& error) {
     result = {.error = error.what()};
   }
-  if (!tell(result) && result.error.empty()) tell({.error = "its callback failed"});
+  try {
+    operation.done(result);
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& error) {
+    WriteLog(LogLevel::Exception, Format("The callback of a storage operation failed: {0}", error.what()));
+  }
 }
 
 std::string S3Storage::Address(const std::string& bucket, const std::string& key) const {

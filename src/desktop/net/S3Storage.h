@@ -1,6 +1,6 @@
 // Object storage that speaks the S3 protocol, with path-style addresses: <url>/<bucket>/<key>. Its transfers are those
-// of the HTTP client, and count towards that client's Busy. A callback that throws on success is called once more,
-// with an error.
+// of the HTTP client, and count towards that client's Busy. Each operation's callback is called once; an exception
+// that it throws is logged, and holds up no other operation.
 #pragma once
 
 #include "desktop/net/CurlHttpClient.h"

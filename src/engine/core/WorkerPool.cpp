@@ -1,6 +1,7 @@
 #include "engine/core/WorkerPool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/core/RunLocal.h"
@@ -23,7 +24,11 @@ void WorkerPool::Run(std::size_t count, const Task& task, int helpers) {
 
 void WorkerPool::Run(std::size_t count, const Task& task, int helpers, const std::function<void()>& meanwhile) {
   Start(count, task, std::max(helpers, 1));
-  meanwhile();
+  try {
+    meanwhile();
+  } catch (...) {
+    Stop(std::current_exception());
+  }
   Finish();
 }
 
@@ -50,13 +55,30 @@ void WorkerPool::Start(std::size_t count, const Task& task, int helpers) {
 }
 
 void WorkerPool::Finish() {
-  std::unique_lock lock(mutex_);
-  done_.wait(lock, [this] { return busy_ == 0; });
-  task_ = nullptr;
+  std::exception_ptr error;
+  {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+    task_ = nullptr;
+    error = std::exchange(error_, nullptr);
+  }
+  if (error) std::rethrow_exception(error);
 }
 
 void WorkerPool::Work() {
-  for (std::size_t i; (i = next_++) < count_;) (*task_)(i);
+  // One handler around the whole loop, which costs the tasks nothing until one throws.
+  try {
+    for (std::size_t i; (i = next_++) < count_;) (*task_)(i);
+  } catch (...) {
+    Stop(std::current_exception());
+  }
+}
+
+void WorkerPool::Stop(std::exception_ptr error) {
+  // Every later fetch lands past the end. A thread that is in a task finishes it, and Finish waits for that.
+  next_ = count_;
+  const std::lock_guard lock(mutex_);
+  if (!error_) error_ = std::move(error);
 }
 
 void WorkerPool::Serve(int index) {

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -24,9 +25,11 @@ class WorkerPool {
 
   // Runs task(0) to task(count - 1), each once and in no particular order, on this thread and on `helpers` of the
   // pool's, and returns when all have ended. A thread is started when a list first asks for it, and then waits.
+  // A task that throws ends the list: the tasks that no thread has taken yet are left undone, and once no thread is
+  // in a task the first exception is thrown here. The pool is then ready for the next list.
   void Run(std::size_t count, const Task& task, int helpers);
   // The same on `helpers` of the pool's threads alone (one at least), while this thread runs `meanwhile`. Returns when
-  // `meanwhile` and every task have ended.
+  // `meanwhile` and every task have ended. An exception of `meanwhile` ends the list as a task's does.
   void Run(std::size_t count, const Task& task, int helpers, const std::function<void()>& meanwhile);
 
   // How many threads the processor runs at once, one at least. Counted once: the C library reads a file each time.
@@ -34,8 +37,11 @@ class WorkerPool {
 
  private:
   void Start(std::size_t count, const Task& task, int helpers);
+  // Waits until no thread runs a task, then throws the list's first exception, if any.
   void Finish();
   void Work();
+  // Keeps the first exception, and leaves no task for anyone to start.
+  void Stop(std::exception_ptr error);
   void Serve(int index);
 
   std::mutex mutex_;
@@ -48,6 +54,7 @@ class WorkerPool {
   int helpers_ = 0;
   int busy_ = 0;
   std::uint64_t round_ = 0;
+  std::exception_ptr error_;
   bool stopping_ = false;
   // Last, so that they are joined before what they use goes.
   std::vector<std::jthread> threads_;

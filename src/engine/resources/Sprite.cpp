@@ -152,23 +152,33 @@ void Sprite::FinishRasters() {
     jobs[0].bitmap = graphics.Decode(jobs[0].file, jobs[0].scale);
     return Fill(jobs[0]);
   }
-  // Textures are filled on this thread only, as each picture is ready.
+  // Textures are filled on this thread only, as each picture is ready. A decoding that throws ends the pool's list,
+  // so the pictures after it never come: it tells the filling to stop waiting, and the pool throws its exception.
   std::mutex mutex;
   std::condition_variable ready;
   std::vector<std::size_t> done;
+  bool failed = false;
   const auto decode = [&](std::size_t i) {
-    std::optional<Bitmap> bitmap = graphics.Decode(jobs[i].file, jobs[i].scale);
-    const std::lock_guard lock(mutex);
-    jobs[i].bitmap = std::move(bitmap);
-    done.push_back(i);
-    ready.notify_one();
+    try {
+      std::optional<Bitmap> bitmap = graphics.Decode(jobs[i].file, jobs[i].scale);
+      const std::lock_guard lock(mutex);
+      jobs[i].bitmap = std::move(bitmap);
+      done.push_back(i);
+      ready.notify_one();
+    } catch (...) {
+      const std::lock_guard lock(mutex);
+      failed = true;
+      ready.notify_one();
+      throw;
+    }
   };
   const auto fill = [&] {
     for (std::size_t filled = 0; filled < jobs.size();) {
       std::vector<std::size_t> batch;
       {
         std::unique_lock lock(mutex);
-        ready.wait(lock, [&] { return !done.empty(); });
+        ready.wait(lock, [&] { return !done.empty() || failed; });
+        if (failed) return;
         batch.swap(done);
       }
       for (const std::size_t i : batch) Fill(jobs[i]);

@@ -1,5 +1,8 @@
 #include "services/hub/OnlineHandler.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "framework/KEP.h"
 #include "framework/consent/GDPRManager.h"
@@ -81,14 +84,20 @@ void OnlineHandler::OnServerGetOnlineConfigFinished(bool success, const GameConf
                                                     const std::string& segmentClass) {
   waitOnlineConfig = false;
   if (!success) return;
-  *main->gameConfig = *config;
-  main->gameConfig->source = "online";
-  KEP::Save()->SetData(Parameter::GAMECONFIG_KEY, *main->gameConfig);
+  // All that can throw comes before the configuration and the segments change, so that a failure here leaves the game
+  // with the configuration it had, the shipped one or the one kept from a start before.
+  GameConfig taken = *config;
+  taken.source = "online";
+  std::string segments;
+  for (const std::string& name : segment) segments += name + ",";
+  std::string segmentsClass = segmentClass;
+  KEP::Save()->SetData(Parameter::GAMECONFIG_KEY, taken);
 
+  static_assert(std::is_nothrow_move_assignable_v<GameConfig>);
+  *main->gameConfig = std::move(taken);
   TrackingData& tracking = main->gameSupport->trackingHandler->trackingData;
-  tracking.userSegment.clear();
-  for (const std::string& name : segment) tracking.userSegment += name + ",";
-  tracking.userSegmentClass = segmentClass;
+  tracking.userSegment = std::move(segments);
+  tracking.userSegmentClass = std::move(segmentsClass);
 }
 
 void OnlineHandler::ServerGetTime(OnServerGetTimeFinished callback) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/ObjectStorage.h"
@@ -255,9 +256,16 @@ void OnlineManager::ServerGetOnlineConfig(const std::string& version, const std:
                                           OnServerGetOnlineConfigFinished callback) {
   const GetOnlineConfigRequest request{
       .version = version, .device_id = DeviceId(), .swrve_id = swrveId, .os = GetPlatform()};
+  // The start-up waits for this callback, so an answer that cannot be read, even for want of memory, is no answer.
   const auto onText = [callback](const std::string& text) {
-    const std::optional<GetOnlineConfigResponse> answer =
-        ReadOnlineConfigAnswer(text, MaxTreeBytes(Service::GetOnlineConfig));
+    std::optional<GetOnlineConfigResponse> answer;
+    try {
+      answer = ReadOnlineConfigAnswer(text, MaxTreeBytes(Service::GetOnlineConfig));
+    } catch (const FatalError&) {
+      throw;
+    } catch (const std::exception& error) {
+      WriteLog(LogLevel::Exception, Format("The online configuration could not be read: {0}", error.what()));
+    }
     if (!answer) return callback(false, nullptr, {}, "");
     callback(true, &*answer->config, answer->segment, answer->segmentClass);
   };

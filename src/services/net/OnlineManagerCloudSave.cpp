@@ -32,8 +32,14 @@ void OnlineManager::UploadCloudSave(std::string data, std::string preview, const
   s3Client->Put(s3BucketName, GetS3Target(s3Endpoint, userId), std::move(data),
                 [this, row](const StorageResult& result) mutable {
                   if (!result.error.empty()) return FinishAWSRequest(row.GetKey(), false);
-                  row.version_id = result.versionId;
-                  SendPreview(row);
+                  // Storage calls this once, so a preview that cannot be sent ends the upload here.
+                  try {
+                    row.version_id = result.versionId;
+                    SendPreview(row);
+                  } catch (...) {
+                    FinishAWSRequest(row.GetKey(), false);
+                    throw;
+                  }
                 });
 }
 
@@ -55,8 +61,8 @@ void OnlineManager::DownloadCloudSave(const std::string& userId, const std::stri
       KEP::Log(KEPLogType::MgrOnline, "CloudSave Download Failed. Exception:{0}", result.error);
       return FinishAWSRequest(key, false);
     }
-    KEP::Log(KEPLogType::MgrOnline, "CloudSave Download Success:{0}", result.content);
     FinishAWSRequest(key, true, result.content);
+    KEP::Log(KEPLogType::MgrOnline, "CloudSave Download Success:{0}", result.content);
   });
 }
 

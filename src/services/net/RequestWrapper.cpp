@@ -85,7 +85,8 @@ void RequestWrapper::Finish() {
     KEP::Log(kLog, "{0}, Failed due to an answer of more than {1} bytes", name_, *maxAnswerBytes_);
   } else if (!IsSuccessStatus(state.status)) {
     KEP::Log(kLog, "{0} Failed, due to error on server", NameOf(mode));
-  } else if (Guarded([&] { Succeed(state); })) {
+  } else {
+    Guarded([&] { Succeed(state); });
     return;
   }
   if (onFailure) onFailure();

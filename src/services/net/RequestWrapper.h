@@ -1,6 +1,7 @@
-// One HTTP transfer and the callbacks that wait for it. However the transfer ends, the failure callback is called once,
-// unless the success callback has been called and has returned: an answer larger than the request's bound, or a
-// callback that throws, ends in failure too, so that nothing waits for ever.
+// One HTTP transfer and the callbacks that wait for it. However the transfer ends, exactly one of its success and
+// failure callbacks is called, once. An answer larger than the request's bound, or a progress callback that throws,
+// ends in failure, so that nothing waits for ever; a success callback that throws has had its answer, and its
+// exception is logged.
 #pragma once
 
 #include "engine/core/Base.h"
@@ -36,7 +37,7 @@ class RequestWrapper {
  private:
   bool IsSuccessStatus(int status) const;
   void Succeed(const HttpState& state) const;
-  // False when the callback threw; the transfer has then failed, for the reason kept in fault_.
+  // False when the callback threw, whose exception is logged and kept in fault_.
   bool Guarded(const std::function<void()>& callback);
 
   HttpRequest www;

@@ -61,7 +61,7 @@ void WebRequestManager::Poll(std::size_t index) {
   if (!requests[index]->Process()) return;
   const std::unique_ptr<RequestWrapper> request = std::move(requests[index]);
   requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(index));
-  // Finish has already turned a success callback's exception into the failure; this one is the failure callback's.
+  // Finish has already logged a success or progress callback's exception; this one is the failure callback's.
   try {
     request->Finish();
   } catch (const FatalError&) {

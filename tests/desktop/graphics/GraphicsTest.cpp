@@ -466,23 +466,35 @@ TEST(Graphics, HoldsInFullOnlyTheTexturesDrawnMuch) {
   EXPECT_TRUE(moving.IsCompact());
 }
 
-TEST(Graphics, MakesNoTextureFullInAFrameThatChangesHalfTheScreen) {
+// A frame that draws 256 Ki pixels of the screen again or more makes no texture full for being drawn much, but a
+// turned quad reads only the full form, and makes its texture full in any frame.
+TEST(Graphics, MakesNoTextureFullInAFrameThatDrawsMuchButForATurnedQuad) {
   SoftwareGraphics graphics(PixelSize{600, 600});
   const std::unique_ptr<Texture> picture = graphics.CreateTexture({16, 16});
+  const std::unique_ptr<Texture> turnedPicture = graphics.CreateTexture({16, 16});
   picture->Update(0, 0, Speckled(16, 16, 50));
+  turnedPicture->Update(0, 0, Speckled(16, 16, 50));
   const auto& texture = static_cast<const SoftwareTexture&>(*picture);
+  const auto& turned = static_cast<const SoftwareTexture&>(*turnedPicture);
   // Moving over the whole screen, as behind a fade, and then within a corner of it.
-  const auto frame = [&](float side, int step) {
-    graphics.Present({kBlack,
-                      {{picture.get(),
-                        kWhole,
-                        {{side, 0}, {0, side}, {static_cast<float>(step % 2), 0}},
-                        kWhite,
-                        {{0, 0}, {600, 600}}}}});
+  const auto frame = [&](float side, int step, bool withTurned) {
+    DrawList list{kBlack,
+                  {{picture.get(),
+                    kWhole,
+                    {{side, 0}, {0, side}, {static_cast<float>(step % 2), 0}},
+                    kWhite,
+                    {{0, 0}, {600, 600}}}}};
+    if (withTurned)
+      list.quads.push_back({turnedPicture.get(), kWhole, {{8, 8}, {-8, 8}, {300, 300}}, kWhite, {{0, 0}, {600, 600}}});
+    graphics.Present(list);
   };
-  for (int step = 0; step < 4; ++step) frame(600, step);
+  for (int step = 0; step < 4; ++step) frame(600, step, false);
   EXPECT_FALSE(texture.IsFull());
-  for (int step = 0; step < 3; ++step) frame(40, step);
+  EXPECT_TRUE(turned.IsCompact() && !turned.IsFull());
+  frame(600, 4, true);
+  EXPECT_FALSE(texture.IsFull());
+  EXPECT_TRUE(turned.IsFull());
+  for (int step = 0; step < 3; ++step) frame(40, step, false);
   EXPECT_TRUE(texture.IsFull());
 }
 

@@ -122,19 +122,21 @@ TEST_F(S3StorageTest, ReportsEachFailureOnce) {
   }
 }
 
-TEST_F(S3StorageTest, ACallbackThatThrowsEndsInAnErrorAndHoldsUpNoOther) {
+// Each operation answers once: a callback that throws is not called again, and holds up no other operation.
+TEST_F(S3StorageTest, ACallbackThatThrowsIsCalledOnceAndHoldsUpNoOther) {
   answer = {.body = "the save"};
   int calls = 0;
   storage.Get("park", "first", "", [&](const StorageResult& result) {
     keep(result);
-    if (++calls == 1) throw std::bad_alloc();
+    ++calls;
+    throw std::bad_alloc();
   });
   storage.Get("park", "second", "", keep);
-  EXPECT_TRUE(PollUntil([this] { return storage.Pump(), results.size() == 3; }));
-  std::vector<std::string> seen;
-  for (const StorageResult& result : results) seen.push_back(result.error.empty() ? result.content : result.error);
-  std::ranges::sort(seen);
-  EXPECT_EQ(seen, (std::vector<std::string>{"its callback failed", "the save", "the save"}));
+  EXPECT_TRUE(PollUntil([this] { return storage.Pump(), results.size() == 2; }));
+  for (int pump = 0; pump < 10; ++pump) storage.Pump();
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(results.size(), 2u);
+  for (const StorageResult& result : results) EXPECT_EQ(result.content, "the save");
 }
 
 }  // namespace

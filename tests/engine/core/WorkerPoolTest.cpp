@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "support/TestEngine.h"
 
@@ -88,6 +90,54 @@ TEST(WorkerPool, RunsTheTasksOnItsHelpersWhileThisThreadGoesOn) {
     EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
     EXPECT_LE(threads.size(), static_cast<std::size_t>(std::max(helpers, 1)));
   }
+}
+
+// A task that throws, on this thread or on a helper, or a `meanwhile` that throws, ends the list: Run throws the
+// exception once no thread is in a task, the tasks left are not run, and the next list runs whole. Each task reads a
+// state that the test destroys as Run returns, so a task run later is also a use after free.
+TEST(WorkerPool, AnExceptionEndsTheListAndReachesTheCallerOnceNoTaskRuns) {
+  WorkerPool pool;
+  constexpr std::size_t kTasks = 2000;
+  constexpr int kHelpers = 3;
+  const std::thread::id caller = std::this_thread::get_id();
+  enum class Thrower { Caller, Helper, Meanwhile };
+  for (const Thrower thrower : {Thrower::Caller, Thrower::Helper, Thrower::Meanwhile}) {
+    SCOPED_TRACE(static_cast<int>(thrower));
+    std::atomic<std::size_t> started = 0;
+    auto state = std::make_unique<std::vector<std::size_t>>(kTasks, 1);
+    std::atomic<bool> thrown = false;
+    const WorkerPool::Task task = [&, held = state.get()](std::size_t i) {
+      ++started;
+      const bool here = std::this_thread::get_id() == caller;
+      if ((thrower == Thrower::Caller && here) || (thrower == Thrower::Helper && !here)) {
+        if (!thrown.exchange(true)) throw std::runtime_error("task");
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+      EXPECT_EQ((*held)[i], 1u);
+    };
+    const auto run = [&] {
+      if (thrower != Thrower::Meanwhile) return pool.Run(kTasks, task, kHelpers);
+      pool.Run(kTasks, task, kHelpers, [&] {
+        while (started < 2 * kHelpers) std::this_thread::yield();
+        throw std::runtime_error("meanwhile");
+      });
+    };
+    try {
+      run();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), thrower == Thrower::Meanwhile ? "meanwhile" : "task");
+    }
+    const std::size_t ran = started;
+    state.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(started, ran) << "tasks ran after Run returned";
+    EXPECT_LT(ran, kTasks);
+  }
+  std::vector<std::atomic<int>> runs(kTasks);
+  pool.Run(
+      kTasks, [&](std::size_t i) { ++runs[i]; }, kHelpers);
+  for (const std::atomic<int>& count : runs) EXPECT_EQ(count, 1);
 }
 
 // The running engine's pool goes with its run, and the next run has one of its own; there is none outside a run.

@@ -61,6 +61,23 @@ TEST(GameSupport, TheOnlineConfigurationGoesOverTheBuiltInOneAndIsStored) {
   EXPECT_EQ(game.Hub().trackingHandler->trackingData.userSegmentClass, "A");
 }
 
+// The answer is the request's one callback: a handler that fails in storing the configuration still lets gameplay
+// start, with the configuration that the game had and no segments, and its failure is logged.
+TEST(GameSupport, AConfigurationThatCannotBeTakenLeavesTheOneThereWasAndStartsGameplay) {
+  FakeBackend game;
+  game.prefs->onFlush = [&] {
+    if (game.prefs->flushed.contains("gameConfig")) throw std::bad_alloc();
+  };
+  game.Answer(kConfigPath, R"({"config":{"extraConfig":{"initialCrystal":77}},"segment":["vip"],"segmentClass":"A"})");
+  game.prefs->onFlush = {};
+  game.Wait(1);
+  EXPECT_EQ(game.host->gameplayStarts, 1);
+  EXPECT_TRUE(ToJson(*game.host->gameConfig) == ToJson(GameConfig())) << game.host->gameConfig->source;
+  EXPECT_EQ(game.Hub().trackingHandler->trackingData.userSegment, "");
+  EXPECT_EQ(game.Hub().trackingHandler->trackingData.userSegmentClass, "");
+  EXPECT_EQ(game.errors.size(), 1u);
+}
+
 TEST(GameSupport, AnAbsentOrUnplayableConfigurationChangesNothing) {
   for (const char* answer : {R"({"segment":["a"]})", R"({"config":null,"segment":["a"]})",
                              R"({"config":{"extraConfig":{"caretakerVideoMod":0}},"segment":["a"]})"}) {

@@ -73,8 +73,9 @@ TEST_F(WebRequests, SendsAtOnceAndReportsProgress) {
   EXPECT_EQ(downloaded, 0.5f);
 }
 
-// Nothing may wait for ever on a request that ended without success.
-TEST_F(WebRequests, ACallbackThatThrowsEndsInItsFailureAndHoldsUpNoOther) {
+// A request calls one of its callbacks: a success callback that throws has had its answer, and is logged; a progress
+// callback that throws ends its request in failure, so that nothing waits for ever. No other request is held up.
+TEST_F(WebRequests, ACallbackThatThrowsIsLoggedCallsNoOtherOfItsOwnAndHoldsUpNoOther) {
   Call("first");
   auto queueAndThrow = [&](const std::string&) {
     Call("queued");
@@ -87,7 +88,7 @@ TEST_F(WebRequests, ACallbackThatThrowsEndsInItsFailureAndHoldsUpNoOther) {
       Note("upload failed"));
   for (const auto& exchange : game.http->exchanges) exchange->Answer(200, "");
   game.Wait(0.5f);
-  EXPECT_EQ(calls, (Texts{"upload failed", "second failed", "first ok", "queued failed"}));
+  EXPECT_EQ(calls, (Texts{"upload failed", "first ok", "queued failed"}));
   EXPECT_EQ(game.errors.size(), 2u);
   EXPECT_FALSE(KEP::Web()->IsProcessing());
 }
