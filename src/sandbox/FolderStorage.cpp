@@ -5,7 +5,9 @@
 #include <tuple>
 
 #include "engine/Engine.h"
+#include "engine/core/Base.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
@@ -105,9 +107,17 @@ void FolderStorage::ListVersions(const std::string& bucket, const std::string& p
   answers_.emplace_back(std::move(done), std::move(result));
 }
 
+// Each callback is called once whatever it does, and a throw in one keeps none of the others from its answer.
 void FolderStorage::Pump() {
   for (const auto& [done, result] : std::exchange(answers_, {})) {
-    if (done) done(result);
+    if (!done) continue;
+    try {
+      done(result);
+    } catch (const FatalError&) {
+      throw;
+    } catch (const std::exception& error) {
+      WriteLog(LogLevel::Exception, Format("The callback of a storage operation failed: {0}", error.what()));
+    }
   }
 }
 

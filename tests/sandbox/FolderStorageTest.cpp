@@ -51,5 +51,20 @@ TEST_F(Folder, NoNameLeadsOutOfTheFolder) {
   EXPECT_EQ(Run(&FolderStorage::ListVersions, "..", "", 5).versions.at(0).key, "../escaped@1");
 }
 
+TEST_F(Folder, ACallbackThatThrowsIsCalledOnceAndHoldsUpNoOther) {
+  FolderStorage storage;
+  int calls = 0;
+  std::vector<std::string> answered;
+  storage.Put("b", "first", "one", [&](const StorageResult&) {
+    ++calls;
+    throw std::bad_alloc();
+  });
+  storage.Put("b", "second", "two", [&](const StorageResult& result) { answered.push_back(result.versionId); });
+  EXPECT_NO_THROW(storage.Pump());
+  storage.Pump();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(answered.size(), 1u);
+}
+
 }  // namespace
 }  // namespace fm
