@@ -47,10 +47,39 @@ constexpr std::uint64_t EntrySize(std::size_t pixelBytes) {
 
 constexpr std::uint64_t kLargestEntry = EntrySize(std::size_t{4} * kMaxPixelSide * kMaxPixelSide);
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Earlier versions of the game named the draft of an entry `<16 hexadecimal digits>.raster.<pid>.<n>`, and that of the
+// glyph file `glyphs.kept.<pid>.<n>`: the writer of such a name, which no file of the player's can be mistaken for.
+std::optional<std::int64_t> EarlierDraftWriter(std::string_view name) {
+  std::string_view stem;
+  if (name.starts_with("glyphs.kept.")) {
+    stem = name.substr(0, 11);
+  } else if (name.size() > 23 && name.substr(16, 8) == ".raster.") {
+    stem = name.substr(0, 23);
+    if (!std::ranges::all_of(stem.substr(0, 16),
+                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
+      return std::nullopt;
+    }
+  } else {
+    return std::nullopt;
+  }
+  const std::string_view numbers = name.substr(stem.size() + 1);
+  const std::size_t dot = numbers.find('.');
+  if (dot == std::string_view::npos || !AllDigits(numbers.substr(0, dot)) || !AllDigits(numbers.substr(dot + 1)) ||
+      dot > 18) {
+    return std::nullopt;
+  }
+  return std::stoll(std::string(numbers.substr(0, dot)));
+}
+
 // A run that is killed while it writes a file of the folder leaves its draft behind, which is left alone while that run
 // may still finish it. Nothing else is taken for one, whatever its name: the player's own files may be kept here too.
 bool IsLeftBehind(std::string_view name, fs::file_time_type written) {
-  const std::optional<std::int64_t> writer = Files::DraftWriter(name);
+  std::optional<std::int64_t> writer = Files::DraftWriter(name);
+  if (!writer) writer = EarlierDraftWriter(name);
   if (!writer) return false;
   // Writing one takes milliseconds: a run that has been at it for minutes is another under a pid used again.
   constexpr auto kLongestWrite = std::chrono::minutes(10);

@@ -277,9 +277,14 @@ TEST_F(RasterCacheTest, TheBoundCountsEveryFileAndOnlyWhatAKilledRunLeftIsRemove
       {Files::DraftOf(entry, getpid(), 7), true, std::chrono::hours(1)},
       // Ours, and still being written.
       {Files::DraftOf(entry, getpid(), 8), false, std::chrono::hours(0)},
+      // The drafts that earlier versions made.
+      {entry + "." + std::to_string(ended) + ".0", true, std::chrono::hours(0)},
+      {CacheFolder() + "/glyphs.kept." + std::to_string(ended) + ".2", true, std::chrono::hours(0)},
+      {entry + "." + std::to_string(getpid()) + ".1", false, std::chrono::hours(0)},
       // Names that end in numbers are the player's, of whatever age, and so is one that no run of ours made.
       {CacheFolder() + "/photo.2024.06", false, std::chrono::hours(1)},
-      {entry + "." + std::to_string(ended) + ".0", false, std::chrono::hours(0)},
+      {CacheFolder() + "/0123456789abcdeg.raster." + std::to_string(ended) + ".0", false, std::chrono::hours(1)},
+      {CacheFolder() + "/notes.raster.2024.06", false, std::chrono::hours(1)},
       {CacheFolder() + "/notes", false, std::chrono::hours(0)},
   };
   for (const auto& [file, leftBehind, age] : kFiles) {
@@ -287,15 +292,17 @@ TEST_F(RasterCacheTest, TheBoundCountsEveryFileAndOnlyWhatAKilledRunLeftIsRemove
     fs::last_write_time(file, fs::file_time_type::clock::now() - age);
   }
 
-  cached_.UseRasterCache(std::make_shared<RasterCache>(CacheFolder(), 5 * kEntry));
+  const auto kept = std::ranges::count(kFiles, false, [](const auto& file) { return file.leftBehind; });
+  // Room for what is kept and for one entry.
+  cached_.UseRasterCache(std::make_shared<RasterCache>(CacheFolder(), (kept + 1) * kEntry));
   Draw();
   for (const auto& [file, leftBehind, age] : kFiles) EXPECT_EQ(fs::exists(file), !leftBehind) << file;
-  EXPECT_EQ(Entries(CacheFolder()).size(), 5);
+  EXPECT_EQ(Entries(CacheFolder()).size(), kept + 1);
   // The folder is full with what is not the cache's to remove.
   Files::Write(Picture(), Square("#0000ff"));
   EXPECT_EQ(Draw().pixels, DrawUncached().pixels);
-  EXPECT_EQ(Entries(CacheFolder()).size(), 5);
-  EXPECT_LE(Used(CacheFolder()), 5 * kEntry);
+  EXPECT_EQ(Entries(CacheFolder()).size(), kept + 1);
+  EXPECT_LE(Used(CacheFolder()), (kept + 1) * kEntry);
 }
 
 }  // namespace
