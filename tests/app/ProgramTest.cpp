@@ -135,15 +135,37 @@ TEST(Program, AStartThatCannotGoOnSaysWhyInAMessageBoxToo) {
                                              "is missing"));
 }
 
-// Whether that process is still there, and not only waiting to be reaped.
-bool IsRunning(const std::string& id) {
-  const std::string stat = Files::Read("/proc/" + id + "/stat", kReadBackBytes).value_or("");
-  const std::size_t name = stat.rfind(')');
-  return name != stat.npos && stat.substr(name, 3) != ") Z";
+struct Process {
+  int id = 0;
+  int parent = 0;
+  int group = 0;
+};
+
+// Those that are still there, and not only waiting to be reaped.
+std::vector<Process> Processes() {
+  std::vector<Process> running;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename();
+    if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) continue;
+    const std::string stat = Files::Read(entry.path() / "stat", kReadBackBytes).value_or("");
+    // The command's name, in parentheses, may hold spaces and parentheses of its own.
+    const std::size_t named = stat.rfind(')');
+    if (named == stat.npos) continue;
+    const std::vector<std::string> fields = Strings::Split(stat.substr(named + 2), ' ');
+    if (fields.size() < 3 || fields[0] == "Z") continue;
+    running.push_back({std::stoi(name), std::stoi(fields[1]), std::stoi(fields[2])});
+  }
+  return running;
 }
 
-// The box is drawn by a process that SDL starts: one of its own, or a dialog program where it cannot draw one, as on an
-// X server without fonts. That one here stays up and says who it is, and it must end with the game.
+std::size_t CountInGroup(int group) {
+  return std::ranges::count(Processes(), group, &Process::group);
+}
+
+// The game shows the box from a child that leads a process group of its own. SDL draws the box in a process that it
+// starts in that group when the X server has fonts, and runs a dialog program there when it has none; the one here
+// stays up and says so. Either way the box must end with the game.
 TEST(Program, AMessageBoxThatIsUpEndsWithTheGame) {
   const VirtualDisplay display;
   unsetenv("FALLOWMERE_MESSAGE_BOX_FILE");
@@ -151,22 +173,23 @@ TEST(Program, AMessageBoxThatIsUpEndsWithTheGame) {
   const std::string settings = folder.Path() + "/settings.json";
   Files::Write(settings, "[]");
   const std::string dialog = folder.Path() + "/zenity", shown = folder.Path() + "/shown";
-  Files::Write(dialog,
-               "#!/bin/sh\necho $$ > " + shown + ".new && mv " + shown + ".new " + shown + "\nexec sleep 600\n");
+  Files::Write(dialog, "#!/bin/sh\ntouch " + shown + "\nexec sleep 600\n");
   std::filesystem::permissions(dialog, std::filesystem::perms::owner_all);
   ChildProcess game({"env", "PATH=" + folder.Path() + ":" + std::getenv("PATH"), Program("fallowmere"), "--data-dir",
                      folder.Path(), "--settings", settings});
-  const auto windows = [](const char* wait) {
-    return ChildProcess({"xdotool", "search", wait, "--name", "Fallowmere cannot go on"}).Wait() == 0;
-  };
-  ASSERT_TRUE(PollUntil([&] { return Files::Exists(shown) || windows("--all"); })) << game.Errors();
-  const std::string dialogId(Strings::Trim(Files::Read(shown, kReadBackBytes).value_or("")));
+  int box = 0;
+  ASSERT_TRUE(PollUntil([&] {
+    for (const Process& process : Processes()) {
+      if (process.parent == game.Id() && process.group == process.id) box = process.id;
+    }
+    return box != 0 && CountInGroup(box) > 1 && (Files::Exists(shown) || display.ShowsAWindow());
+  })) << game.Errors();
 
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 128 + SIGTERM);
-  EXPECT_TRUE(PollUntil([&] { return !windows("--all") && (dialogId.empty() || !IsRunning(dialogId)); }));
+  EXPECT_TRUE(PollUntil([&] { return CountInGroup(box) == 0 && !display.ShowsAWindow(); }));
   // What is left behind is ours to end.
-  if (!dialogId.empty() && IsRunning(dialogId)) kill(std::stoi(dialogId), SIGKILL);
+  if (CountInGroup(box) > 0) kill(-box, SIGKILL);
 }
 
 TEST(Program, OpensAWindowKeepsOthersOutAndQuitsCleanlyOnASignal) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/SvgRoot.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Node.h"
 #include "support/TestEngine.h"
@@ -47,6 +48,37 @@ TEST(Sprite, TakesItsSizeFromTheRootOfAnSvg) {
     EXPECT_EQ(sprite->Slices(), slices);
   }
   EXPECT_FALSE(Sprite::Load("missing", folder.Path() + "/missing.svg"));
+}
+
+// Fed in blocks of any size, the scan finds what it finds fed the whole at once, and looks at each byte once: a tag of
+// megabytes, scanned again from its start with each block, would take minutes.
+TEST(Sprite, ScansTheRootOfAnSvgOnceInBlocksOfAnySize) {
+  const std::string body = "<rect/></svg>";
+  const struct {
+    std::string text;
+    std::string head;
+    bool found = true;
+  } kCases[] = {
+      {R"(<?xml version="1.0"?><!-- a > b --><svg a='x>"' b="'>" width="3">)" + body,
+       R"(<?xml version="1.0"?><!-- a > b --><svg a='x>"' b="'>" width="3"></svg>)"},
+      {R"(<<svg width="3"/>)" + body, R"(<<svg width="3"/>)"},
+      {R"(<svg width="3")", R"(<svg width="3")", false},
+      {"<html></html>", "<html></html>", false},
+      {R"(<svg data-long=")" + std::string(1 << 16, '>') + R"(">)" + body,
+       R"(<svg data-long=")" + std::string(1 << 16, '>') + R"("></svg>)"},
+  };
+  for (const auto& [text, head, found] : kCases) {
+    for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4096}, text.size()}) {
+      SCOPED_TRACE(text.substr(0, 40) + ", in blocks of " + std::to_string(block));
+      SvgRootScan scan;
+      bool done = false;
+      for (std::size_t at = 0; at < text.size() && !done; at += block) done = scan.Add(text.substr(at, block));
+      EXPECT_EQ(done, found);
+      EXPECT_EQ(scan.Head(), head);
+      // "<svg" is looked for again across the end of each block.
+      EXPECT_LE(scan.Examined(), text.size() * (block < 4 ? 4 : 2));
+    }
+  }
 }
 
 // Keeps every picture that it rasterises, and counts how often each is read back.

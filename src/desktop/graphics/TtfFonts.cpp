@@ -1,9 +1,6 @@
 #include "desktop/graphics/TtfFonts.h"
 
 #include <SDL_ttf.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -14,12 +11,14 @@
 #include "desktop/graphics/KeptFonts.h"
 #include "desktop/graphics/Pixels.h"
 #include "engine/core/Base.h"
+#include "engine/core/Files.h"
 
 namespace fm {
 namespace {
 
-constexpr const char* kMainFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Room for the largest of common system fonts, whole collections of Chinese, Japanese and Korean among them, which are
+// some twenty megabytes; the two that the game ships are under one.
+constexpr std::uint64_t kMaxFontBytes = 32 << 20;
 // SDL2_ttf measures in whole pixels, which at this size are fine enough.
 constexpr int kMeasuringSize = 1000;
 constexpr int kMaxPixelSize = 1024;
@@ -60,35 +59,40 @@ GlyphImage CropToInk(const SDL_Surface& surface, SDL_Point pen) {
 }
 
 // Read a block at a time: the fallback is larger than all that the file of kept glyphs holds.
-std::optional<std::uint64_t> HashOfFile(const char* path) {
-  const int file = open(path, O_RDONLY | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
-  struct stat status;
-  if (fstat(file, &status) != 0) {
-    close(file);
-    return std::nullopt;
-  }
-  ByteHash hash(static_cast<std::size_t>(status.st_size));
+std::optional<std::uint64_t> HashOfFile(const std::string& path) {
+  Files::OpenedFile file(path, kMaxFontBytes);
+  ByteHash hash(static_cast<std::size_t>(file.Size()));
   std::vector<char> block(64 << 10);
-  ssize_t read = 0;
-  while ((read = ::read(file, block.data(), block.size())) > 0) hash.Add(block.data(), static_cast<std::size_t>(read));
-  close(file);
-  if (read < 0) return std::nullopt;
+  for (std::optional<std::size_t> count; (count = file.ReadSome(block.data(), block.size())) && *count > 0;) {
+    hash.Add(block.data(), *count);
+  }
+  if (!file) return std::nullopt;
   return hash.Value();
 }
 
 using Font = Owned<TTF_Font, TTF_CloseFont>;
 
-Font OpenFont(const char* file) {
-  Font font(TTF_OpenFont(file, kMeasuringSize));
-  if (!font) throw FatalError(std::string("the font ") + file + " cannot be read");
+// The font reads its file as it needs, from `bytes`, which must outlive it.
+Font OpenFont(const std::string& file, const std::string& bytes) {
+  Font font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize));
+  if (!font) throw FatalError("the font " + file + " cannot be read");
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
   return font;
 }
 
+std::string ReadFont(const std::string& file) {
+  Files::BoundedRead read = Files::ReadWithin(file, kMaxFontBytes);
+  if (!read) throw FatalError("the font " + file + " " + read.Reason());
+  return std::move(read.text);
+}
+
 class Typeface {
  public:
-  explicit Typeface(const char* file) : font_(OpenFont(file)), measuring_(OpenFont(file)) {}
+  explicit Typeface(const std::string& file)
+      : bytes_(ReadFont(file)), font_(OpenFont(file, bytes_)), measuring_(OpenFont(file, bytes_)) {}
+  // The fonts point into the bytes.
+  Typeface(const Typeface&) = delete;
+  Typeface& operator=(const Typeface&) = delete;
 
   bool Has(char32_t character) const { return TTF_GlyphIsProvided32(font_.get(), character); }
 
@@ -129,6 +133,7 @@ class Typeface {
   }
 
   TtfLibrary library_;
+  const std::string bytes_;
   Font font_;
   int size_ = kMeasuringSize;
   // A font forgets its glyphs whenever its size changes, so measuring has one of its own.
@@ -138,6 +143,8 @@ class Typeface {
 
 class TtfFonts final : public Fonts {
  public:
+  explicit TtfFonts(FontFiles files) : files_(std::move(files)), main_(files_.main) {}
+
   float Advance(char32_t character) override {
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) entry->second = static_cast<float>(FaceOf(character).Advance(character)) / kMeasuringSize;
@@ -160,11 +167,12 @@ class TtfFonts final : public Fonts {
  private:
   Typeface& FaceOf(char32_t character) {
     if (main_.Has(character)) return main_;
-    if (!fallback_) fallback_.emplace(kFallbackFile);
+    if (!fallback_) fallback_.emplace(files_.fallback);
     return *fallback_;
   }
 
-  Typeface main_{kMainFile};
+  const FontFiles files_;
+  Typeface main_;
   std::optional<Typeface> fallback_;
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<std::uint64_t, float> kernings_;
@@ -172,16 +180,17 @@ class TtfFonts final : public Fonts {
 
 }  // namespace
 
-std::unique_ptr<Fonts> CreateTtfFonts(const std::string& cacheFolder) {
-  if (cacheFolder.empty()) return std::make_unique<TtfFonts>();
-  const std::optional<std::uint64_t> main = HashOfFile(kMainFile);
+std::unique_ptr<Fonts> CreateTtfFonts(const std::string& cacheFolder, const FontFiles& files) {
+  if (cacheFolder.empty()) return std::make_unique<TtfFonts>(files);
+  const std::optional<std::uint64_t> main = HashOfFile(files.main);
   // Opened at once, to say why it cannot be.
-  if (!main) return std::make_unique<TtfFonts>();
+  if (!main) return std::make_unique<TtfFonts>(files);
   const SDL_version* library = TTF_Linked_Version();
   const std::uint64_t version =
       std::uint64_t{library->major} << 16 | std::uint64_t{library->minor} << 8 | library->patch;
-  const std::uint64_t key = Mix(Mix(version, *main), HashOfFile(kFallbackFile).value_or(0));
-  return std::make_unique<KeptFonts>(cacheFolder + "/glyphs.kept", key, [] { return std::make_unique<TtfFonts>(); });
+  const std::uint64_t key = Mix(Mix(version, *main), HashOfFile(files.fallback).value_or(0));
+  return std::make_unique<KeptFonts>(cacheFolder + "/glyphs.kept", key,
+                                     [files] { return std::make_unique<TtfFonts>(files); });
 }
 
 }  // namespace fm

@@ -7,6 +7,7 @@
 
 #include "desktop/Owned.h"
 #include "desktop/net/Urls.h"
+#include "engine/core/Files.h"
 #include "engine/platform/ObjectStorage.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
@@ -21,8 +22,11 @@ bool BreaksLine(std::string_view text) {
 }
 
 // Empty when the request may be sent.
-std::string Refusal(const HttpRequest& request) {
+std::string Refusal(const HttpRequest& request, const HttpOptions& options, const Files::BoundedRead& certificates) {
   if (!Urls::IsAllowed(request.url)) return "the address is neither https nor http to this machine";
+  if (!options.caFile.empty() && !certificates && Strings::ToLower(request.url).starts_with("https:")) {
+    return "the certificates' file " + options.caFile + " " + certificates.Reason();
+  }
   const bool broken = std::ranges::any_of(
       request.headers, [](const auto& header) { return BreaksLine(header.first) || BreaksLine(header.second); });
   return broken || BreaksLine(request.method) ? "a header holds a line break" : "";
@@ -41,6 +45,12 @@ struct CurlLibrary {
 
 class CurlHttpClient::Session {
  public:
+  explicit Session(const std::string& caFile)
+      : certificates_(caFile.empty() ? Files::BoundedRead() : Files::ReadWithin(caFile, HttpOptions::kMaxCaFileBytes)) {
+  }
+
+  // Empty, and faulted, when the file could not be taken; what a transfer points libcurl at lives as long as it.
+  const Files::BoundedRead& Certificates() const { return certificates_; }
   bool Add(CURL* easy, Transfer& transfer) {
     if (curl_multi_add_handle(multi_.get(), easy) != CURLM_OK) return false;
     running_[easy] = &transfer;
@@ -53,6 +63,7 @@ class CurlHttpClient::Session {
   void Pump();
 
  private:
+  const Files::BoundedRead certificates_;
   CurlLibrary library_;
   Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
   std::map<CURL*, Transfer*> running_;
@@ -65,7 +76,7 @@ class CurlHttpClient::Transfer final : public HttpTransfer {
       : session_(std::move(session)),
         request_(std::move(request)),
         maxAnswerBytes_(std::min(request_.maxAnswerBytes.value_or(options.maxAnswerBytes), options.maxAnswerBytes)) {
-    if (std::string refusal = Refusal(request_); !refusal.empty()) {
+    if (std::string refusal = Refusal(request_, options, session_->Certificates()); !refusal.empty()) {
       Fail(std::move(refusal));
       return;
     }
@@ -124,7 +135,11 @@ class CurlHttpClient::Transfer final : public HttpTransfer {
       Set(CURLOPT_FORBID_REUSE, 1L);
     }
     if (!options.caFile.empty()) {
-      Set(CURLOPT_CAINFO, options.caFile.c_str());
+      // The session holds the bytes. Empty, they fail the handshake of a redirect to https: nothing is trusted.
+      const std::string& certificates = session_->Certificates().text;
+      curl_blob blob{const_cast<char*>(certificates.data()), certificates.size(), CURL_BLOB_NOCOPY};
+      Set(CURLOPT_CAINFO_BLOB, &blob);
+      Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
       Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     }
     if (request_.method == "GET" && request_.headers.empty() && !HasBody()) {
@@ -254,7 +269,7 @@ std::unique_ptr<HttpTransfer> CurlHttpClient::SendSigned(HttpRequest request, co
 }
 
 std::unique_ptr<HttpTransfer> CurlHttpClient::Start(HttpRequest request, const StorageCredentials* credentials) {
-  if (!session_) session_ = std::make_shared<Session>();
+  if (!session_) session_ = std::make_shared<Session>(options_.caFile);
   return std::make_unique<Transfer>(session_, std::move(request), options_, credentials);
 }
 

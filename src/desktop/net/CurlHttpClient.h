@@ -10,7 +10,11 @@ namespace fm {
 struct StorageCredentials;
 
 struct HttpOptions {
-  // The certificates to trust in place of the system's.
+  // Room for a system's whole bundle, which is some two hundred kilobytes, many times over.
+  static constexpr std::uint64_t kMaxCaFileBytes = 4 << 20;
+
+  // The certificates to trust in place of the system's, read once, with the first request. When it is not a regular
+  // file within kMaxCaFileBytes, nothing is trusted.
   std::string caFile;
   // The most any answer may hold; a request's own bound can only be lower.
   std::size_t maxAnswerBytes = 64 << 20;

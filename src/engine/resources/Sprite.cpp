@@ -12,6 +12,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/resources/Element.h"
+#include "engine/resources/SvgRoot.h"
 
 namespace fm {
 namespace {
@@ -51,30 +52,16 @@ void Fill(PendingRasters::Job& job) {
 // As for the pictures' rasterising: a vector picture of the game's is a few tens of kilobytes.
 constexpr std::uint64_t kMaxPictureBytes = 16 << 20;
 
-// The file up to the end of the root's start tag, closed, so that its size is known without reading the whole picture.
-// The whole file when that tag cannot be found in its first blocks; nothing when it cannot be read.
+// The file up to the end of the root's start tag, closed; the whole file when that tag cannot be found in it; nothing
+// when it cannot be read.
 std::string RootElement(const std::string& file) {
   Files::OpenedFile stream(file, kMaxPictureBytes);
-  std::string text;
+  SvgRootScan scan;
   char block[4096];
   for (std::optional<std::size_t> count; (count = stream.ReadSome(block, sizeof block)) && *count > 0;) {
-    text.append(block, *count);
-    const std::size_t root = text.find("<svg");
-    // A '>' inside quotes belongs to an attribute.
-    char quote = 0;
-    for (std::size_t at = root; root != std::string::npos && at < text.size(); ++at) {
-      const char c = text[at];
-      if (quote) {
-        if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
-      } else if (c == '>') {
-        text.resize(at + 1);
-        return text[at - 1] == '/' ? text : text + "</svg>";
-      }
-    }
+    if (scan.Add({block, *count})) return scan.Head();
   }
-  return stream ? text : std::string();
+  return stream ? scan.Head() : std::string();
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <array>
+#include <filesystem>
+#include <functional>
 
 #include "desktop/graphics/KeptFonts.h"
 #include "desktop/graphics/SoftwareGraphics.h"
@@ -8,6 +12,7 @@
 #include "desktop/graphics/TtfFonts.h"
 #include "desktop/support/ChildProcess.h"
 #include "desktop/window/Window.h"
+#include "engine/core/Base.h"
 #include "engine/core/Files.h"
 
 namespace fm {
@@ -633,6 +638,41 @@ TEST(Fonts, GiveTheSameFromTheirCacheFolderAsWithout) {
   const auto kept = CreateTtfFonts(folder.Path());
   expect(*kept);
   EXPECT_FALSE(dynamic_cast<KeptFonts&>(*kept).Opened());
+}
+
+// Read as a plain open and read would read them, the pipe and the device wait or run for ever.
+TEST(Fonts, TakeAPipeADeviceOrAHugeFileInAFontsPlaceAsAMissingFont) {
+  namespace fs = std::filesystem;
+  const TempFolder folder;
+  const std::string file = folder.Path() + "/font.ttf";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } kPlaces[] = {
+      {"missing", [] {}},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"of a gibibyte",
+       [&] {
+         Files::Write(file, "");
+         fs::resize_file(file, std::uint64_t{1} << 30);
+       }},
+  };
+  for (const auto& [what, make] : kPlaces) {
+    SCOPED_TRACE(what);
+    fs::remove_all(file);
+    make();
+    for (const std::string& cache : {std::string(), folder.Path() + "/cache"}) {
+      SCOPED_TRACE(cache);
+      fs::remove_all(folder.Path() + "/cache");
+      EXPECT_THROW(CreateTtfFonts(cache, {.main = file}), FatalError);
+      // The fallback is opened only for a character that Quicksand lacks.
+      const auto fonts = CreateTtfFonts(cache, {.fallback = file});
+      EXPECT_FALSE(fonts->Rasterize(U'H', 20, 0).bitmap.pixels.empty());
+      EXPECT_THROW(fonts->Rasterize(U'Ж', 20, 0), FatalError);
+    }
+  }
 }
 
 }  // namespace

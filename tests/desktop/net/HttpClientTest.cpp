@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "desktop/net/CurlHttpClient.h"
 #include "desktop/net/Urls.h"
 #include "desktop/support/HangUpServer.h"
 #include "desktop/support/LoopbackServer.h"
+#include "engine/core/Files.h"
 #include "engine/text/Strings.h"
+#include "support/TestEngine.h"
 
 namespace fm {
 namespace {
@@ -57,6 +62,47 @@ TEST(HttpClient, SendsNothingToAServerWithTheWrongCertificate) {
   EXPECT_NE(Fetch({misnamed.CaFile()}, {.url = misnamed.Url()}).error, "");
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_TRUE(misnamed.Requests().empty());
+}
+
+// Read as libcurl reads the file itself, the pipe waits for ever and the device is read without end.
+TEST(HttpClient, TrustsNothingWhenItsCertificatesAreNoRegularFileWithinTheBound) {
+  namespace fs = std::filesystem;
+  const TempFolder folder;
+  LoopbackServer secure(Hello);
+  LoopbackServer signpost(
+      [&](const Request&) {
+        return Response{307, "moved", {{"Location", secure.Url()}}};
+      },
+      Security::Plain);
+  const std::string certificate = *Files::Read(secure.CaFile(), HttpOptions::kMaxCaFileBytes);
+  const std::string file = folder.Path() + "/ca.pem";
+  // Text between certificates is no part of them.
+  const auto padded = [&](std::uint64_t size) {
+    ASSERT_TRUE(Files::Write(file, certificate + std::string(size - certificate.size(), '\n')));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool trusted;
+  } kPlaces[] = {
+      {"at the bound", [&] { padded(HttpOptions::kMaxCaFileBytes); }, true},
+      {"missing", [] {}, false},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, false},
+      {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file); }, false},
+      {"past the bound", [&] { padded(HttpOptions::kMaxCaFileBytes + 1); }, false},
+  };
+  for (const auto& [what, make, trusted] : kPlaces) {
+    SCOPED_TRACE(what);
+    fs::remove_all(file);
+    make();
+    const HttpState direct = Fetch({file}, {.url = secure.Url()});
+    // Said of the file, when it is the file's fault.
+    EXPECT_EQ(direct.error.find(file) != std::string::npos, !trusted) << direct.error;
+    EXPECT_EQ(Fetch({file}, {.url = signpost.Url()}).body, trusted ? "hello" : "");
+    // Plain http to this machine needs no certificates.
+    EXPECT_EQ(Fetch({file}, {.url = signpost.Url(), .headers = {{"Token", "7"}}}).status, 307);
+  }
+  EXPECT_EQ(secure.Requests().size(), 2u);
 }
 
 TEST(HttpClient, FailsAnAnswerThatIsTooLargeCutOffOrNeverComes) {

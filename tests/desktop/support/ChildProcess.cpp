@@ -10,6 +10,9 @@
 #include "engine/text/Strings.h"
 #include "support/TestEngine.h"
 
+// Last, since its macros take common words.
+#include <X11/Xlib.h>
+
 namespace fm {
 
 ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& input) {
@@ -69,6 +72,26 @@ VirtualDisplay::~VirtualDisplay() {
 
 std::string VirtualDisplay::LastMessageBox() const {
   return Files::Read(folder_.Path() + "/box", kReadBackBytes).value_or("");
+}
+
+bool VirtualDisplay::ShowsAWindow() const {
+  ::Display* display = XOpenDisplay(nullptr);
+  if (!display) throw FatalError("the virtual display cannot be opened");
+  // A window may go between being listed and being asked about.
+  const auto previous = XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  ::Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  bool shown = false;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count && !shown; ++i) {
+      XWindowAttributes window;
+      shown = XGetWindowAttributes(display, children[i], &window) && window.map_state == IsViewable;
+    }
+    XFree(children);
+  }
+  XSetErrorHandler(previous);
+  XCloseDisplay(display);
+  return shown;
 }
 
 }  // namespace fm

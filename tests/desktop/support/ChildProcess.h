@@ -36,6 +36,8 @@ class VirtualDisplay {
 
   // The title and text of the last box; empty when there was none.
   std::string LastMessageBox() const;
+  // Whether a window is up on it, whoever drew it and whether or not it has a name or a class that a search can match.
+  bool ShowsAWindow() const;
 
  private:
   TempFolder folder_;
