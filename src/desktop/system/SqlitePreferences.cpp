@@ -265,7 +265,6 @@ const std::string& SqlitePreferences::SetAsideFile() const {
 }
 
 void SqlitePreferences::NoticeShown() {
-  report_ = {};
   if (noticeInFile_) changedKeys_.emplace(kNoticeKey);
 }
 
@@ -280,10 +279,16 @@ bool SqlitePreferences::Flush() {
     // A record that the file refuses would be refused at every flush, and the start's check tries only the records
     // that the file holds.
     if (!IsRegular(file_) || !error.RefusesWrites(file_, Folder())) return false;
+    // The notice of a rebuild in the session is of that rebuild alone.
+    SetAside earlier = std::exchange(report_, {});
+    bool rebuilt = false;
     try {
-      if (!Rebuild(error)) return false;
+      rebuilt = Rebuild(error);
     } catch (const FatalError& fatal) {
       WriteLog(LogLevel::Error, fatal.what());
+    }
+    if (!rebuilt) {
+      report_ = std::move(earlier);
       return false;
     }
     changedKeys_.clear();

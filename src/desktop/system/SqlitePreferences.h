@@ -54,7 +54,7 @@ class SqlitePreferences final : public Preferences {
   bool Flush() override;
 
   const std::string& Folder() const { return folder_.Path(); }
-  // What this start, and any rebuild since, did.
+  // What this start did, or the latest rebuild of a flush since.
   const SetAside& Report() const { return report_; }
   // The park's file that was set aside, or else the first stray file; empty when there was none.
   const std::string& SetAsideFile() const;
