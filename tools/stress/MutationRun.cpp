@@ -152,6 +152,8 @@ class Trial {
   // A file that the game must never write, with its bytes: what a link leads to, or a set-aside number in use.
   std::string untouchable_;
   std::string untouchableBytes_;
+  // Whether the save is set aside beside the highest number of a 32-bit count.
+  bool besideATakenNumber_ = false;
 };
 
 void Trial::DamageSave() {
@@ -213,6 +215,7 @@ void Trial::PutALinkBeside() {
 void Trial::TakeAHighNumber() {
   untouchable_ = dataDir_ + "/prefs.db.damaged-2147483647";
   untouchableBytes_ = "taken";
+  besideATakenNumber_ = true;
   Files::Write(untouchable_, untouchableBytes_);
   Files::Write(dataDir_ + "/prefs.db", mutator_.OddText());
   findings_.Count("saves set aside beside a taken number");
@@ -275,7 +278,11 @@ Findings Trial::Play() {
   }
   if (kind_ == InputKind::Save)
     findings_.Count("saves that were played on", game.cc().World().TotalBusinessOwned() > 0);
-  if (const auto* prefs = dynamic_cast<const SqlitePreferences*>(&Engine::Get().Prefs()); refusal_ && prefs) {
+  const auto* prefs = dynamic_cast<const SqlitePreferences*>(&Engine::Get().Prefs());
+  if (besideATakenNumber_ && prefs && !prefs->SetAsideFile().ends_with(".damaged-2147483648")) {
+    findings_.Fault("a save beside a taken number is set aside as " + prefs->SetAsideFile());
+  }
+  if (refusal_ && prefs) {
     if (!refusal_->atStart) {
       KEP::Audio()->SetAudio(!KEP::Audio()->IsAudioEnabled(AudioType::BGM), AudioType::BGM);
       game->Wait(1);
