@@ -155,6 +155,38 @@ TEST_F(DamagedSaveTest, AFileThatRefusesTheSoundSwitchesIsRebuiltWhenThePlayerUs
   EXPECT_FALSE(KEP::Audio()->IsAudioEnabled(AudioType::BGM));
 }
 
+// A rebuild in the quitting save shows its notice as the game ends, so the next start gives it again.
+TEST_F(DamagedSaveTest, ARebuildAsTheGameQuitsIsToldAtTheNextStart) {
+  Start();
+  OpenZones(3, 7);
+  game->Quit();
+  // The start's check writes the park as it was, which the trigger lets through, and so do the saves until a zone
+  // reaches level 9.
+  const std::string file = dataFolder.Path() + "/prefs.db";
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'playerData' AND "
+                         "NEW.value LIKE '%\"levelNumber\":9.0,%' BEGIN SELECT RAISE(ABORT, 'no'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  Start();
+  EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+  OpenZones(3, 9);
+  game->Quit();
+  errors.clear();
+  Start();
+  errors.clear();
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with("Your saved park could not be written to"));
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").ends_with(".damaged-1"));
+  EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 9);
+  game->Tap("Sandbox Dialog/confirmButton");
+  Restart();
+  EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+}
+
 TEST_F(DamagedSaveTest, ADamagedConsentIsAskedForAgainBeforeAnyServiceStarts) {
   Start();
   KEP::Save()->SetString("GDPRKey", R"({"firstTimePlaying":false,"analyticsEnabled":fal)");
