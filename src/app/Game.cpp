@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/FirstScene.h"
 #include "control/CommandController.h"
@@ -31,6 +33,44 @@ namespace {
 constexpr PixelSize kWindowlessSize{750, 1334};
 constexpr int kUnseenFrames = 16;
 
+// "a", "a and b", "a, b and c".
+std::string ListOf(const std::vector<std::string>& files) {
+  std::string list;
+  for (std::size_t at = 0; at < files.size(); ++at) {
+    if (at > 0) list += at + 1 == files.size() ? " and " : ", ";
+    list += files[at];
+  }
+  return list;
+}
+
+// What became of the park first, and then the files beside it that belonged to no save here.
+SandboxDialog::Request NoticeOf(const SqlitePreferences::SetAside& report) {
+  using Park = SqlitePreferences::SetAside::Park;
+  const std::vector<std::string>& parkFiles = report.parkFiles;
+  const std::vector<std::string>& strays = report.strayFiles;
+  const bool several = strays.size() > 1;
+  if (report.park == Park::kAsItWas) {
+    const std::string what = several ? "Files beside your saved park belonged to no save here, so they were not used."
+                                     : "A file beside your saved park belonged to no save here, so it was not used.";
+    return {.title = "File Set Aside",
+            .text = what + (several ? " They are kept as " : " It is kept as ") + ListOf(strays)};
+  }
+  std::string text = report.park == Park::kCarriedOver
+                         ? "Your saved park could not be written to, so it was copied into a new file."
+                         : "Your saved park could not be read, so a new one begins.";
+  if (!parkFiles.empty()) {
+    text += parkFiles.size() > 1 ? " The old files are kept as " : " The old file is kept as ";
+    text += ListOf(parkFiles);
+  }
+  if (!strays.empty()) {
+    if (!parkFiles.empty()) text += ".";
+    text += several ? " Files beside it belonged to no save here, and are kept as "
+                    : " A file beside it belonged to no save here, and is kept as ";
+    text += ListOf(strays);
+  }
+  return {.title = "Saved Game Damaged", .text = text};
+}
+
 std::uint64_t RandomSeed() {
   std::random_device entropy;
   return std::uint64_t{entropy()} << 32 | entropy();
@@ -60,7 +100,9 @@ Game::Game(const GameOptions& options)
   SetUpFirstScene();
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  preferences_->WhenRebuilt(nullptr);
+}
 
 void Game::Play() {
   // A start that is over within a few frames goes straight to the park. The title screen would only flash, and drawing
@@ -111,18 +153,14 @@ void Game::SetUpFirstScene() {
   InstallServices(settings_.backendUrl);
   main_ = &CreateFirstScene(settings_);
 
-  if (const std::string& file = preferences_->SetAsideFile(); !file.empty()) {
-    // A stray journal leaves the park as it was: only the file beside it is news.
-    if (preferences_->OnlyJournalSetAside()) {
-      const std::string what = "A file beside your saved park belonged to no save here, so it was not used.";
-      SandboxDialog::Show({.title = "File Set Aside", .text = what + " It is kept as " + file});
-      return;
-    }
-    const std::string what = preferences_->RecordsCarriedOver()
-                                 ? "Your saved park could not be written to, so it was copied into a new file."
-                                 : "Your saved park could not be read, so a new one begins.";
-    SandboxDialog::Show({.title = "Saved Game Damaged", .text = what + " The old file is kept as " + file});
-  }
+  // A file that refuses a record only once the player has changed it is rebuilt in the middle of the session.
+  preferences_->WhenRebuilt([this] { ShowSetAsideNotice(); });
+  if (preferences_->Report().IsNews()) ShowSetAsideNotice();
+}
+
+void Game::ShowSetAsideNotice() {
+  SandboxDialog::Show(NoticeOf(preferences_->Report()));
+  preferences_->NoticeShown();
 }
 
 bool Game::IsReady() const {

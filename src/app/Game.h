@@ -56,6 +56,7 @@ class Game {
  private:
   Platform BuildPlatform(const GameOptions& options, std::uint64_t seed);
   void SetUpFirstScene();
+  void ShowSetAsideNotice();
 
   Settings settings_;
   std::shared_ptr<SqlitePreferences> preferences_;

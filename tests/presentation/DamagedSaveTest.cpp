@@ -1,8 +1,11 @@
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "engine/core/Files.h"
 #include "framework/KEP.h"
 #include "framework/consent/GDPRManager.h"
+#include "framework/media/AudioManager.h"
 #include "framework/save/SaveDataManager.h"
 #include "presentation/support/PlayTest.h"
 #include "support/TestEngine.h"
@@ -68,6 +71,120 @@ TEST_F(DamagedSaveTest, AJournalOfAnotherSaveIsSetAsideAndTheParkGoesOn) {
   game->Tap("Sandbox Dialog/confirmButton");
   EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 7);
   EXPECT_TRUE(Files::Read(dataFolder.Path() + "/prefs.db.damaged-1-journal", kReadBackBytes) == journal);
+}
+
+// Each leaves the park as it was, and the notice says so, of as many files as there are.
+TEST_F(DamagedSaveTest, TheNoticeSaysWhatBecameOfTheParkAndTheFilesBesideIt) {
+  namespace fs = std::filesystem;
+  const std::string file = dataFolder.Path() + "/prefs.db";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char *title, *starts;
+    std::string ends;
+  } cases[] = {
+      {"two stray journals",
+       [&] {
+         fs::create_symlink("/dev/zero", file + "-journal");
+         fs::create_symlink("/dev/zero", file + "-wal");
+       },
+       "File Set Aside", "Files beside your saved park belonged to no save here, so they were not used.",
+       "prefs.db.damaged-1-journal and " + file + ".damaged-2-wal"},
+      {"a journal that is a link to the park's own copy",
+       [&] {
+         fs::copy_file(file, dataFolder.Path() + "/copy");
+         fs::create_symlink(dataFolder.Path() + "/copy", file + "-journal");
+       },
+       "File Set Aside", "A file beside your saved park belonged to no save here", "prefs.db.damaged-1-journal"},
+      {"a rebuilt file that a start ended before it took the old one's place",
+       [&] { fs::rename(file, file + ".rebuilt"); }, "Saved Game Damaged",
+       "Your saved park could not be written to, so it was copied into a new file.", "copied into a new file."},
+  };
+  for (const auto& [what, make, title, starts, ends] : cases) {
+    SCOPED_TRACE(what);
+    Start();
+    OpenZones(3, 7);
+    game->Quit();
+    make();
+    Start();
+    errors.clear();
+    EXPECT_EQ(game->Text("Sandbox Dialog/titleText"), title);
+    EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with(starts)) << game->Text("Sandbox Dialog/bodyText");
+    EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").ends_with(ends)) << game->Text("Sandbox Dialog/bodyText");
+    game->Tap("Sandbox Dialog/confirmButton");
+    EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 7);
+    Restart();
+    EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+    game->Quit();
+    for (const auto& entry : fs::directory_iterator(dataFolder.Path())) {
+      if (entry.path().filename() != "prefs.db" && entry.path().filename() != "sandbox") fs::remove_all(entry);
+    }
+  }
+}
+
+// The start's check tries the records that the file holds, and the sound switches are not among them until the
+// player uses one.
+TEST_F(DamagedSaveTest, AFileThatRefusesTheSoundSwitchesIsRebuiltWhenThePlayerUsesOne) {
+  Start();
+  OpenZones(3, 7);
+  game->Quit();
+  const std::string file = dataFolder.Path() + "/prefs.db";
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "DELETE FROM prefs WHERE key = 'audioSettingKey';"
+                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'audioSettingKey' "
+                         "BEGIN SELECT RAISE(ABORT, 'no'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  Start();
+  EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+  KEP::Audio()->SetAudio(false, AudioType::BGM);
+  game->Wait(1);
+  errors.clear();
+  EXPECT_EQ(game->Text("Sandbox Dialog/titleText"), "Saved Game Damaged");
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with("Your saved park could not be written to"));
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").ends_with(".damaged-1"));
+  game->Tap("Sandbox Dialog/confirmButton");
+  OpenZones(3, 9);
+  Restart();
+  EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+  EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 9);
+  EXPECT_FALSE(KEP::Audio()->IsAudioEnabled(AudioType::BGM));
+}
+
+// A rebuild in the quitting save shows its notice as the game ends, so the next start gives it again.
+TEST_F(DamagedSaveTest, ARebuildAsTheGameQuitsIsToldAtTheNextStart) {
+  Start();
+  OpenZones(3, 7);
+  game->Quit();
+  // The start's check writes the park as it was, which the trigger lets through, and so do the saves until a zone
+  // reaches level 9.
+  const std::string file = dataFolder.Path() + "/prefs.db";
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'playerData' AND "
+                         "NEW.value LIKE '%\"levelNumber\":9.0,%' BEGIN SELECT RAISE(ABORT, 'no'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  Start();
+  EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+  OpenZones(3, 9);
+  game->Quit();
+  errors.clear();
+  Start();
+  errors.clear();
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with("Your saved park could not be written to"));
+  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").ends_with(".damaged-1"));
+  EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 9);
+  game->Tap("Sandbox Dialog/confirmButton");
+  Restart();
+  EXPECT_FALSE(game->Shown("Sandbox Dialog"));
 }
 
 TEST_F(DamagedSaveTest, ADamagedConsentIsAskedForAgainBeforeAnyServiceStarts) {

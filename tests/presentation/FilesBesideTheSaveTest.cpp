@@ -15,7 +15,8 @@ using FilesBesideTheSaveTest = PlayTest;
 
 // Read as a plain read would read them, a pipe waits for ever for a writer and /dev/zero never ends.
 TEST_F(FilesBesideTheSaveTest, APipeOrADeviceInTheirPlaceNeitherHangsNorFillsTheStart) {
-  const char* const kFiles[] = {"device-id", "sandbox/events.log", "sandbox/store.json", "sandbox/backend.json"};
+  const char* const kFiles[] = {"device-id",        "sandbox/events.log", "sandbox/store.json", "sandbox/backend.json",
+                                "prefs.db-journal", "prefs.db-wal",       "prefs.db.rebuilt"};
   const struct {
     const char* what;
     std::function<void(const std::string&)> make;
@@ -34,6 +35,8 @@ TEST_F(FilesBesideTheSaveTest, APipeOrADeviceInTheirPlaceNeitherHangsNorFillsThe
       make(file);
     }
     Start();
+    // Those in the save's own places are set aside, which is logged.
+    errors.clear();
     EXPECT_EQ(World().BusinessDataById(2)->levelNumber, 5);
     game->Quit();
   }

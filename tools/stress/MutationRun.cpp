@@ -15,6 +15,7 @@
 #include "engine/text/Format.h"
 #include "framework/KEP.h"
 #include "framework/consent/GDPRManager.h"
+#include "framework/media/AudioManager.h"
 #include "model/Parameter.h"
 #include "services/analytics/SwrveManager.h"
 #include "services/hub/GameSupport.h"
@@ -47,9 +48,16 @@ constexpr const char* kOtherKeys[] = {Parameter::USERDATA_KEY, Parameter::TRACKI
 struct Refusal {
   const char* name;
   const char* sql;
+  // Whether the start's check finds it, or only the first flush of a record that the save does not hold yet.
+  bool atStart = true;
 };
 constexpr Refusal kRefusals[] = {
     {"a header that allows reading only", nullptr},
+    {"a trigger that refuses the sound switches, which it does not hold",
+     "DELETE FROM prefs WHERE key = 'audioSettingKey';"
+     "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'audioSettingKey' BEGIN SELECT RAISE(ABORT, 'no'); "
+     "END",
+     false},
     {"a trigger that refuses the player's record",
      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'playerData' BEGIN SELECT RAISE(ABORT, 'no'); END"},
     {"a trigger that refuses the consent",
@@ -58,6 +66,22 @@ constexpr Refusal kRefusals[] = {
      "ALTER TABLE prefs RENAME TO saved; CREATE VIEW prefs(key, value) AS SELECT key, value FROM saved"},
 };
 constexpr int kStatuses[] = {0, 202, 204, 301, 404, 500};
+
+// The places of the save and of the files beside it that the game itself makes, where a link may stand instead.
+constexpr const char* kLinkPlaces[] = {"prefs.db", "prefs.db-journal", "prefs.db-wal", "prefs.db.rebuilt"};
+enum class LinkTarget { kFile, kJournal, kDevice, kNowhere };
+constexpr LinkTarget kLinkTargets[] = {LinkTarget::kFile, LinkTarget::kJournal, LinkTarget::kDevice,
+                                       LinkTarget::kNowhere};
+// The first page of a journal without a number: a header with a sector of 512 bytes and a page of 4096, and the record
+// of page 1.
+std::string JournalWithoutANumber() {
+  std::string journal(512 + 4 + 4096 + 4, '\0');
+  journal.replace(0, 8, "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7");
+  journal[22] = 2;
+  journal[26] = 0x10;
+  journal[512 + 3] = 1;
+  return journal;
+}
 
 constexpr const char* kBackendStore = R"({"promoCodes": ["WELCOME"],
   "inbox": [{"info_id": 1, "title": "Hello", "reward_1": "250,GEM", "reward_2": "9,MONEY", "valid_to": "2030-01-01"},
@@ -98,6 +122,8 @@ class Trial {
 
   void DamageSave();
   void EmptyAFile();
+  void PutALinkBeside();
+  void TakeAHighNumber();
   void RefuseWrites();
   void DamageConfiguration(const std::string& configuration);
   Findings Play();
@@ -110,6 +136,7 @@ class Trial {
   void CallEveryService(WatchedGame& game);
   void Push();
   void SendMessage(WatchedGame& game);
+  void CheckUntouched();
 
   std::string dataDir_;
   int seed_;
@@ -122,6 +149,11 @@ class Trial {
   bool answersAreDamaged_ = false;
   // How the save refuses writes, if it does.
   const Refusal* refusal_ = nullptr;
+  // A file that the game must never write, with its bytes: what a link leads to, or a set-aside number in use.
+  std::string untouchable_;
+  std::string untouchableBytes_;
+  // Whether the save is set aside beside the highest number of a 32-bit count.
+  bool besideATakenNumber_ = false;
 };
 
 void Trial::DamageSave() {
@@ -132,6 +164,8 @@ void Trial::DamageSave() {
   }
   if (mutator_.OneIn(12)) return EmptyAFile();
   if (mutator_.OneIn(11)) return RefuseWrites();
+  if (mutator_.OneIn(10)) return PutALinkBeside();
+  if (mutator_.OneIn(20)) return TakeAHighNumber();
   SqlitePreferences stored(dataDir_);
   const char* key = mutator_.OneIn(10) ? mutator_.AnyOf(kOtherKeys) : CommandSaveLoad::PLAYER_PREF_KEY;
   stored.SetString(key, mutator_.Damage(stored.GetString(key), 8));
@@ -148,6 +182,48 @@ void Trial::EmptyAFile() {
   const std::string file = mutator_.OneIn(3) ? dataDir_ + "/prefs.db" : mutator_.AnyOf(files);
   Files::Write(file, "");
   findings_.Count(file.ends_with("/prefs.db") ? "saves emptied" : "files beside the save emptied");
+}
+
+// The save itself goes elsewhere when it is the link's place, and may be what the link leads to.
+void Trial::PutALinkBeside() {
+  namespace fs = std::filesystem;
+  const std::string place = dataDir_ + "/" + mutator_.AnyOf(kLinkPlaces);
+  const std::string elsewhere = fs::path(dataDir_).parent_path() / "elsewhere";
+  fs::create_directories(elsewhere);
+  const std::string save = dataDir_ + "/prefs.db";
+  if (place == save) fs::rename(save, elsewhere + "/prefs.db");
+  const LinkTarget target = mutator_.AnyOf(kLinkTargets);
+  std::string leadsTo = "/dev/zero";
+  if (target == LinkTarget::kFile) {
+    leadsTo = elsewhere + "/prefs.db";
+    if (!fs::exists(leadsTo)) fs::copy_file(save, leadsTo);
+  } else if (target == LinkTarget::kJournal) {
+    leadsTo = elsewhere + "/journal";
+    Files::Write(leadsTo, JournalWithoutANumber());
+  } else if (target == LinkTarget::kNowhere) {
+    leadsTo = elsewhere + "/nowhere";
+  }
+  fs::create_symlink(leadsTo, place);
+  if (target == LinkTarget::kFile || target == LinkTarget::kJournal) {
+    untouchable_ = leadsTo;
+    untouchableBytes_ = Files::Read(leadsTo, kMostSaveBytes).value();
+  }
+  findings_.Count(Format("links in the place of {0}", fs::path(place).filename().string()));
+}
+
+// The next number after the highest of a 32-bit count, beside a save that has to be set aside.
+void Trial::TakeAHighNumber() {
+  untouchable_ = dataDir_ + "/prefs.db.damaged-2147483647";
+  untouchableBytes_ = "taken";
+  besideATakenNumber_ = true;
+  Files::Write(untouchable_, untouchableBytes_);
+  Files::Write(dataDir_ + "/prefs.db", mutator_.OddText());
+  findings_.Count("saves set aside beside a taken number");
+}
+
+void Trial::CheckUntouched() {
+  if (untouchable_.empty()) return;
+  if (Files::Read(untouchable_, kMostSaveBytes) != untouchableBytes_) findings_.Fault(untouchable_ + " was written");
 }
 
 void Trial::RefuseWrites() {
@@ -202,9 +278,18 @@ Findings Trial::Play() {
   }
   if (kind_ == InputKind::Save)
     findings_.Count("saves that were played on", game.cc().World().TotalBusinessOwned() > 0);
-  if (const auto* prefs = dynamic_cast<const SqlitePreferences*>(&Engine::Get().Prefs()); refusal_ && prefs) {
+  const auto* prefs = dynamic_cast<const SqlitePreferences*>(&Engine::Get().Prefs());
+  if (besideATakenNumber_ && prefs && !prefs->SetAsideFile().ends_with(".damaged-2147483648")) {
+    findings_.Fault("a save beside a taken number is set aside as " + prefs->SetAsideFile());
+  }
+  if (refusal_ && prefs) {
+    if (!refusal_->atStart) {
+      KEP::Audio()->SetAudio(!KEP::Audio()->IsAudioEnabled(AudioType::BGM), AudioType::BGM);
+      game->Wait(1);
+    }
     if (prefs->SetAsideFile().empty() || !prefs->RecordsCarriedOver()) {
-      findings_.Fault(Format("a save with {0} is not rebuilt at start", refusal_->name));
+      findings_.Fault(Format("a save with {0} is not rebuilt {1}", refusal_->name,
+                             refusal_->atStart ? "at start" : "at the flush that it refuses"));
     }
   }
   if (kind_ == InputKind::Configuration) {
@@ -218,6 +303,7 @@ Findings Trial::Play() {
   if (mutator_.OneIn(5)) Engine::Get().BuildDrawList();
   // A save that refuses writes loses nothing until the game starts again.
   if (mutator_.OneIn(3) || refusal_) game.CheckRestart();
+  CheckUntouched();
   return findings_;
 }
 

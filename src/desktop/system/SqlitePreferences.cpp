@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -27,27 +28,44 @@ constexpr int kBusyMilliseconds = 1000;
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 constexpr const char* kJournals[] = {"-journal", "-wal"};
 
+// The record that a rebuild puts into its new file, naming where the old one went. It asks for the notice to the
+// player at every start until the notice has been shown, and the game never sees it.
+constexpr std::string_view kNoticeKey = "setAsideFile";
+
+// Set-aside numbers above this are none of ours, and the next number always fits.
+constexpr std::uint64_t kMostSetAsideNumber = 1'000'000'000'000'000'000;
+
+// None of these follows a link: a link in the place of the save or a journal is judged as what it is.
+
 // Also a link that leads nowhere, a pipe or a device.
 bool IsPresent(const std::string& path) {
   struct stat status {};
   return lstat(path.c_str(), &status) == 0;
 }
 
-// A regular file, or a link to one, with at least one byte.
-bool HoldsBytes(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
-}
-
-// In bytes, following links; 0 for what is missing.
-std::int64_t SizeOf(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 ? status.st_size : 0;
-}
-
 bool IsRegular(const std::string& path) {
   struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// A regular file with at least one byte.
+bool HoldsBytes(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+}
+
+// In bytes; 0 for what is missing.
+std::int64_t SizeOf(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 ? status.st_size : 0;
+}
+
+// Fails, with EEXIST, rather than replace whatever has the name `to`. Where the file system has no such rename, a
+// second link does the same, since making one never replaces anything.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  return link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0;
 }
 
 // Four bytes in the order that SQLite writes them, from where a file holds them; 0 when it holds none there.
@@ -65,7 +83,7 @@ constexpr int kRecordsLookedAt = 64;
 constexpr std::int64_t kJournalSlack = 1 << 20;
 
 std::uint32_t StampOf(const std::string& database) {
-  const int descriptor = open(database.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int descriptor = open(database.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) return 0;
   const std::uint32_t stamp = ReadNumber(descriptor, kStampOffset);
   close(descriptor);
@@ -73,7 +91,7 @@ std::uint32_t StampOf(const std::string& database) {
 }
 
 std::uint32_t JournalStampOf(const std::string& journal) {
-  const int descriptor = open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int descriptor = open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (descriptor < 0) return 0;
   const off_t sector = ReadNumber(descriptor, 20);
   const off_t page = ReadNumber(descriptor, 24);
@@ -118,11 +136,12 @@ void RemoveWithJournals(const std::string& file) {
   std::remove(file.c_str());
 }
 
-// Through a draft, so that `to` is always whole.
+// Through a draft, so that `to` is always whole. The draft is made afresh, never through a link in its place.
 bool CopyDurably(const std::string& from, const std::string& to) {
   const std::string draft = to + ".new";
+  std::remove(draft.c_str());
   std::error_code error;
-  std::filesystem::copy_file(from, draft, std::filesystem::copy_options::overwrite_existing, error);
+  std::filesystem::copy_file(from, draft, error);
   if (!error && SyncFile(draft) && std::rename(draft.c_str(), to.c_str()) == 0) return true;
   std::remove(draft.c_str());
   return false;
@@ -151,7 +170,8 @@ class SqlitePreferences::Database {
 
   explicit Database(const std::string& file) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open_v2(file.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
@@ -204,7 +224,7 @@ SqlitePreferences::SqlitePreferences(const std::string& folder, StepHook afterSt
   KeepCopyBeforeRecovery();
   std::optional<DatabaseError> refusal;
   try {
-    if (Files::Exists(file_)) {
+    if (IsPresent(file_)) {
       refusal = Load();
       RemoveWithJournals(file_ + ".unrecovered");
     }
@@ -238,6 +258,16 @@ void SqlitePreferences::DeleteAll() {
   values_.clear();
 }
 
+const std::string& SqlitePreferences::SetAsideFile() const {
+  static const std::string kNone;
+  if (!report_.parkFiles.empty()) return report_.parkFiles.front();
+  return report_.strayFiles.empty() ? kNone : report_.strayFiles.front();
+}
+
+void SqlitePreferences::NoticeShown() {
+  if (noticeInFile_) changedKeys_.emplace(kNoticeKey);
+}
+
 bool SqlitePreferences::Flush() {
   if (changedKeys_.empty()) return true;
   try {
@@ -246,23 +276,46 @@ bool SqlitePreferences::Flush() {
     // Closing rolls the transaction back, and lets the next flush find a disk that has become writable.
     database_.reset();
     WriteLog(LogLevel::Error, Format("{0} cannot be written: {1}", file_, error.reason));
-    return false;
+    // A record that the file refuses would be refused at every flush, and the start's check tries only the records
+    // that the file holds.
+    if (!IsRegular(file_) || !error.RefusesWrites(file_, Folder())) return false;
+    // The notice of a rebuild in the session is of that rebuild alone.
+    SetAside earlier = std::exchange(report_, {});
+    bool rebuilt = false;
+    try {
+      rebuilt = Rebuild(error);
+    } catch (const FatalError& fatal) {
+      WriteLog(LogLevel::Error, fatal.what());
+    }
+    if (!rebuilt) {
+      report_ = std::move(earlier);
+      return false;
+    }
+    changedKeys_.clear();
+    if (whenRebuilt_) whenRebuilt_();
+    return true;
   }
   changedKeys_.clear();
   return true;
 }
 
 // A rebuild that was ended after it had set the old file aside has left its new one complete, and that takes the
-// old one's place now.
+// old one's place now. Its record of where the old one went is read with the rest. Anything else in its place is
+// never taken.
 void SqlitePreferences::FinishRebuild() {
   const std::string rebuilt = file_ + ".rebuilt";
-  if (IsPresent(file_) || !IsRegular(rebuilt) || IsPresent(rebuilt + "-journal")) return;
-  if (std::rename(rebuilt.c_str(), file_.c_str()) != 0 || !SyncFolder(Folder())) {
+  if (!IsPresent(rebuilt)) return;
+  if (!IsRegular(rebuilt)) {
+    report_.strayFiles.push_back(MoveAside(rebuilt, ""));
+    WriteLog(LogLevel::Error,
+             Format("{0} is no regular file, and was moved to {1}", rebuilt, report_.strayFiles.back()));
+    return;
+  }
+  if (IsPresent(file_) || IsPresent(rebuilt + "-journal")) return;
+  if (!RenameNoReplace(rebuilt, file_) || !SyncFolder(Folder())) {
     throw FatalError(rebuilt + " cannot be put in the place of " + file_);
   }
-  const std::string last = Format("{0}.damaged-{1}", file_, LastSetAsideNumber());
-  if (IsPresent(last)) setAsideFile_ = last;
-  recordsCarriedOver_ = true;
+  finishedRebuild_ = true;
   WriteLog(LogLevel::Error, Format("{0} was put in place, to finish the rebuild of {1}", rebuilt, file_));
 }
 
@@ -284,13 +337,8 @@ void SqlitePreferences::SetAsideStrayJournals() {
       std::remove(journal.c_str());
       continue;
     }
-    const std::string name = NextSetAsideName() + suffix;
-    if (std::rename(journal.c_str(), name.c_str()) != 0 || !SyncFolder(Folder())) {
-      throw FatalError(journal + " belongs to no database here, and cannot be moved out of the way");
-    }
-    // A database set aside at the same start matters more to the player.
-    if (setAsideFile_.empty()) setAsideFile_ = name;
-    onlyJournalSetAside_ = setAsideFile_ == name;
+    const std::string name = MoveAside(journal, suffix);
+    report_.strayFiles.push_back(name);
     WriteLog(LogLevel::Error, Format("{0} belongs to no database here, and was moved to {1}", journal, name));
   }
 }
@@ -327,8 +375,26 @@ std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
   if (database.Run("PRAGMA page_count") == std::vector<Database::Row>{{"0"}}) {
     throw DatabaseError{SQLITE_NOTADB, "it is empty"};
   }
+  std::optional<std::string> notice;
   if (!database.Run("SELECT name FROM sqlite_master WHERE name = 'prefs'").empty()) {
-    for (Database::Row& row : database.Run("SELECT key, value FROM prefs")) values_[row[0]] = std::move(row[1]);
+    for (Database::Row& row : database.Run("SELECT key, value FROM prefs")) {
+      if (row[0] == kNoticeKey) {
+        notice = std::move(row[1]);
+      } else {
+        values_[row[0]] = std::move(row[1]);
+      }
+    }
+  }
+  noticeInFile_ = notice.has_value();
+  if (notice || finishedRebuild_) {
+    report_.park = SetAside::Park::kCarriedOver;
+    // The record is read from the file like any other, so it counts only when it names one of our set-aside files.
+    const std::string prefix = "prefs.db.damaged-";
+    const std::string_view digits =
+        notice ? std::string_view(*notice).substr(std::min(notice->size(), prefix.size())) : std::string_view();
+    const bool named = notice && notice->starts_with(prefix) && !digits.empty() && digits.size() <= 19 &&
+                       digits.find_first_not_of("0123456789") == digits.npos;
+    if (named && IsPresent(Folder() + "/" + *notice)) report_.parkFiles.push_back(Folder() + "/" + *notice);
   }
 
   // A file that can be read but not written would lose every later save, so what a save writes is tried at once, and
@@ -348,92 +414,122 @@ std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
   return std::nullopt;
 }
 
-// When the file was played back from a journal, what it was before is the one worth keeping.
+// When the file was played back from a journal, what it was before comes first, and then the file as it is: the copy
+// may be of another save, left by a start that was ended before its check, so neither is ever deleted.
 void SqlitePreferences::SetAsideDamaged(const DatabaseError& damage) {
   values_.clear();
+  noticeInFile_ = false;
+  report_.park = SetAside::Park::kBegunAfresh;
+  report_.parkFiles.clear();
   const std::string kept = file_ + ".unrecovered";
-  if (!IsPresent(kept)) {
-    SetAside();
-    WriteLog(LogLevel::Error, Format("{0} is damaged ({1}) and was moved to {2}", file_, damage.reason, setAsideFile_));
-    return;
+  if (IsPresent(kept)) {
+    report_.parkFiles.push_back(MoveAside(kept, ""));
+    WriteLog(LogLevel::Error, Format("{0} is damaged ({1}) once its journal was played back; what it was before is "
+                                     "kept as {2}",
+                                     file_, damage.reason, report_.parkFiles.back()));
   }
-  setAsideFile_ = NextSetAsideName();
-  onlyJournalSetAside_ = false;
-  for (const char* suffix : kJournals) std::rename((kept + suffix).c_str(), (setAsideFile_ + suffix).c_str());
-  if (std::rename(kept.c_str(), setAsideFile_.c_str()) != 0) {
-    throw FatalError(file_ + " is damaged, and its copy cannot be moved out of the way");
-  }
-  RemoveWithJournals(file_);
-  if (!SyncFolder(Folder())) throw FatalError(file_ + " is damaged, and cannot be moved out of the way");
-  WriteLog(LogLevel::Error, Format("{0} is damaged ({1}) once its journal was played back, and was kept as {2} before",
-                                   file_, damage.reason, setAsideFile_));
+  report_.parkFiles.push_back(MoveAside(file_, ""));
+  WriteLog(LogLevel::Error,
+           Format("{0} is damaged ({1}) and was moved to {2}", file_, damage.reason, report_.parkFiles.back()));
 }
 
 // The new file is complete and durable before the old one moves, so that an end at any step leaves one of them in
 // place, or the new one ready to take it at the next start.
-void SqlitePreferences::Rebuild(const DatabaseError& refusal) {
+// The name of the old file's place among the set-aside files is chosen first, so that the new file can name it.
+bool SqlitePreferences::Rebuild(const DatabaseError& refusal) {
   const std::string rebuilt = file_ + ".rebuilt";
+  const std::string aside = FreeSetAsideName();
   try {
-    MakeFile(rebuilt, true);
+    MakeFile(rebuilt, &aside);
   } catch (const DatabaseError& error) {
     RemoveWithJournals(rebuilt);
     WriteLog(LogLevel::Error, Format("{0} cannot be written ({1}), and no new one can be made ({2})", file_,
                                      refusal.reason, error.reason));
-    return;
+    return false;
   }
   Step(RebuildStep::kCopyWritten);
-  SetAside();
+  database_.reset();
+  if (!MoveAsideAs(file_, aside)) {
+    RemoveWithJournals(rebuilt);
+    WriteLog(LogLevel::Error,
+             Format("{0} cannot be written ({1}), and cannot be moved to {2}", file_, refusal.reason, aside));
+    return false;
+  }
   Step(RebuildStep::kOldSetAside);
-  if (std::rename(rebuilt.c_str(), file_.c_str()) != 0 || !SyncFolder(Folder())) {
+  if (!RenameNoReplace(rebuilt, file_) || !SyncFolder(Folder())) {
     throw FatalError(rebuilt + " cannot be put in the place of " + file_);
   }
   Step(RebuildStep::kCopyInPlace);
-  recordsCarriedOver_ = true;
+  noticeInFile_ = true;
+  report_.park = SetAside::Park::kCarriedOver;
+  report_.parkFiles.push_back(aside);
   WriteLog(LogLevel::Error,
            Format("{0} cannot be written ({1}), so its records went into a new one, and it was moved to {2}", file_,
-                  refusal.reason, setAsideFile_));
+                  refusal.reason, aside));
+  return true;
 }
 
 // The highest number in use, so that the last file set aside is always the one with the highest.
-int SqlitePreferences::LastSetAsideNumber() const {
+std::uint64_t SqlitePreferences::LastSetAsideNumber() const {
   const std::string prefix = "prefs.db.damaged-";
-  int last = 0;
+  std::uint64_t last = 0;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
     const std::string name = entry.path().filename();
     if (!name.starts_with(prefix)) continue;
-    int number = 0;
-    std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
-    last = std::max(last, number);
+    std::uint64_t number = 0;
+    const auto [end, fault] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+    if (fault == std::errc() && number <= kMostSetAsideNumber) last = std::max(last, number);
   }
   return last;
 }
 
-std::string SqlitePreferences::NextSetAsideName() const {
-  return Format("{0}.damaged-{1}", file_, LastSetAsideNumber() + 1);
-}
-
-// The journals go first: once the database has passed its check it needs none of them, and a journal left behind
-// would be played back into the file that takes its place.
-void SqlitePreferences::SetAside() {
-  setAsideFile_ = NextSetAsideName();
-  onlyJournalSetAside_ = false;
-  for (const char* suffix : kJournals) std::rename((file_ + suffix).c_str(), (setAsideFile_ + suffix).c_str());
-  if (std::rename(file_.c_str(), setAsideFile_.c_str()) != 0 || !SyncFolder(Folder())) {
-    throw FatalError(file_ + " is damaged, and cannot be moved out of the way");
+// One that neither a file nor a journal of one has.
+std::string SqlitePreferences::FreeSetAsideName() const {
+  for (std::uint64_t number = LastSetAsideNumber() + 1;; ++number) {
+    const std::string name = Format("{0}.damaged-{1}", file_, number);
+    bool taken = IsPresent(name);
+    for (const char* suffix : kJournals) taken = taken || IsPresent(name + suffix);
+    if (!taken) return name;
   }
 }
 
-// Written whole under its own name and synced, folder and all, so that a rename puts a complete file in place.
-void SqlitePreferences::MakeFile(const std::string& path, bool withRecords) const {
+// Answers false, with errno, when a rename fails. The journals go first: once the database has passed its check it
+// needs none of them, and a journal left behind would be played back into the file that takes its place.
+bool SqlitePreferences::MoveAsideAs(const std::string& from, const std::string& name) const {
+  for (const char* suffix : kJournals) {
+    if (IsPresent(from + suffix) && !RenameNoReplace(from + suffix, name + suffix)) return false;
+  }
+  if (!RenameNoReplace(from, name)) return false;
+  if (!SyncFolder(Folder())) throw FatalError(from + " cannot be moved out of the way durably");
+  return true;
+}
+
+// To the next free number, with `suffix` for a journal on its own; a database takes its journals along. Answers the
+// new name.
+std::string SqlitePreferences::MoveAside(const std::string& from, std::string_view suffix) const {
+  // A name is taken between the look and the rename only by another program, which the lock does not stop.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = FreeSetAsideName() + std::string(suffix);
+    const bool moved = suffix.empty() ? MoveAsideAs(from, name) : RenameNoReplace(from, name);
+    if (moved && (suffix.empty() || SyncFolder(Folder()))) return name;
+    if (errno != EEXIST) break;
+  }
+  throw FatalError(from + " cannot be moved out of the way");
+}
+
+// Written whole under its own name and synced, folder and all, so that a rename puts a complete file in place. A
+// rebuild's file holds the records, and the record that names where the old one goes.
+void SqlitePreferences::MakeFile(const std::string& path, const std::string* setAside) const {
   RemoveWithJournals(path);
   {
     Database database(path);
     database.Run("BEGIN IMMEDIATE");
     database.Run(kCreateTable);
     database.Run(Format("PRAGMA user_version = {0}", NewStamp()).c_str());
-    if (withRecords) {
+    if (setAside) {
       for (const auto& [key, value] : values_) database.Put(key, value);
+      database.Put(kNoticeKey, std::filesystem::path(*setAside).filename().string());
     }
     database.Run("COMMIT");
   }
@@ -443,7 +539,7 @@ void SqlitePreferences::MakeFile(const std::string& path, bool withRecords) cons
 // Made under another name and then renamed, so that no one ever finds an empty prefs.db.
 void SqlitePreferences::CreateFile() {
   const std::string fresh = file_ + ".new";
-  MakeFile(fresh, false);
+  MakeFile(fresh, nullptr);
   if (std::rename(fresh.c_str(), file_.c_str()) != 0 || !SyncFolder(Folder())) {
     throw DatabaseError{SQLITE_CANTOPEN, "it cannot be put in place"};
   }
@@ -468,6 +564,7 @@ void SqlitePreferences::WriteChanges() {
     }
   }
   database_->Run("COMMIT");
+  if (changedKeys_.contains(kNoticeKey)) noticeInFile_ = false;
 }
 
 void SqlitePreferences::Step(RebuildStep step) const {

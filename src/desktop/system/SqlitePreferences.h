@@ -1,9 +1,12 @@
 // Preferences in the table prefs(key, value) of the data folder's prefs.db. A flush is one durable transaction.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "desktop/system/DataFolder.h"
 #include "engine/platform/Preferences.h"
@@ -17,9 +20,28 @@ class SqlitePreferences final : public Preferences {
   // Called after each step; only tests pass one.
   using StepHook = void (*)(RebuildStep);
 
+  // What became of the park, and which files were moved out of the way, for the notice to the player.
+  struct SetAside {
+    enum class Park {
+      kAsItWas,
+      // The file could not be read, and a new park begins.
+      kBegunAfresh,
+      // The file could not be written, and its records went into a new one.
+      kCarriedOver,
+    };
+    Park park = Park::kAsItWas;
+    // Where the park's own file went, and the copy of it kept before a journal was played back; a rebuild that a
+    // later start finished may name none, when its old file is no longer there.
+    std::vector<std::string> parkFiles;
+    // Journals, links and other files in the place of the save's that belonged to no save here.
+    std::vector<std::string> strayFiles;
+
+    bool IsNews() const { return park != Park::kAsItWas || !strayFiles.empty(); }
+  };
+
   // Locks the folder and reads everything. A damaged database is moved to a new name, and the preferences start empty.
   // One that can be read but not written is moved as well, once what it held has been written into a new one. One that
-  // is whole but cannot be read is a FatalError.
+  // is whole but cannot be read is a FatalError. Nothing is ever renamed over another file.
   explicit SqlitePreferences(const std::string& folder, StepHook afterStep = nullptr);
   ~SqlitePreferences() override;
 
@@ -27,15 +49,21 @@ class SqlitePreferences final : public Preferences {
   void SetString(std::string_view key, std::string value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  // A file that refuses the flush, as a trigger or a table of another layout may refuse a record that it did not hold
+  // at start, is rebuilt at once with every record, and `whenRebuilt` is called; then the flush has succeeded.
   bool Flush() override;
 
   const std::string& Folder() const { return folder_.Path(); }
-  // Where a damaged database, or a journal, was moved to at this start; empty when there was none.
-  const std::string& SetAsideFile() const { return setAsideFile_; }
-  // Whether the records of the file set aside were carried over into the new one.
-  bool RecordsCarriedOver() const { return recordsCarriedOver_; }
-  // Whether what was set aside is only a journal that belonged to no database here, the park being as it was.
-  bool OnlyJournalSetAside() const { return onlyJournalSetAside_; }
+  // What this start did, or the latest rebuild of a flush since.
+  const SetAside& Report() const { return report_; }
+  // The park's file that was set aside, or else the first stray file; empty when there was none.
+  const std::string& SetAsideFile() const;
+  bool RecordsCarriedOver() const { return report_.park == SetAside::Park::kCarriedOver; }
+  // Whether only files that belonged to no save here were set aside, the park being as it was.
+  bool OnlyStrayFilesSetAside() const { return report_.park == SetAside::Park::kAsItWas && report_.IsNews(); }
+  // The new file of a rebuild asks for its notice at every start until this is called and a flush follows.
+  void NoticeShown();
+  void WhenRebuilt(std::function<void()> callback) { whenRebuilt_ = std::move(callback); }
 
  private:
   class Database;
@@ -47,11 +75,13 @@ class SqlitePreferences final : public Preferences {
   // Answers why the file refuses to be written, when it does.
   std::optional<DatabaseError> Load();
   void SetAsideDamaged(const DatabaseError& damage);
-  void Rebuild(const DatabaseError& refusal);
-  int LastSetAsideNumber() const;
-  std::string NextSetAsideName() const;
-  void SetAside();
-  void MakeFile(const std::string& path, bool withRecords) const;
+  // Answers whether the records are in a new file in the place of the old one.
+  bool Rebuild(const DatabaseError& refusal);
+  std::uint64_t LastSetAsideNumber() const;
+  std::string FreeSetAsideName() const;
+  std::string MoveAside(const std::string& from, std::string_view suffix) const;
+  bool MoveAsideAs(const std::string& from, const std::string& name) const;
+  void MakeFile(const std::string& path, const std::string* setAside) const;
   void CreateFile();
   void WriteChanges();
   void Step(RebuildStep step) const;
@@ -59,9 +89,12 @@ class SqlitePreferences final : public Preferences {
   DataFolder folder_;
   std::string file_;
   StepHook afterStep_;
-  std::string setAsideFile_;
-  bool recordsCarriedOver_ = false;
-  bool onlyJournalSetAside_ = false;
+  SetAside report_;
+  std::function<void()> whenRebuilt_;
+  // Whether this start put a rebuild's new file in place.
+  bool finishedRebuild_ = false;
+  // Whether the file holds a rebuild's record of where the old one went.
+  bool noticeInFile_ = false;
   std::unique_ptr<Database> database_;
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> changedKeys_;

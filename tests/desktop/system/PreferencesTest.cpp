@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "desktop/system/SqlitePreferences.h"
 #include "engine/core/Files.h"
 #include "support/TestEngine.h"
@@ -122,6 +124,7 @@ TEST(SqlitePreferences, ADatabaseThatCannotBeWrittenIsRebuiltWithWhatItHeld) {
       SqlitePreferences prefs(folder.Path());
       EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1") << layout;
       EXPECT_TRUE(prefs.RecordsCarriedOver());
+      prefs.NoticeShown();
       prefs.SetString("later", "progress");
       EXPECT_TRUE(prefs.Flush()) << layout;
     }
@@ -225,16 +228,15 @@ TEST(SqlitePreferences, ARebuildEndedAtAnyStepLeavesTheParkToTheNextStart) {
     const char* when;
     rlim_t limit;
     std::optional<Step> step;
-    // Whether the next start has a file to set aside, and so a notice for the player.
-    bool setsAside;
   } cases[] = {
-      {"early in writing the new file", 20000, {}, true},
-      {"late in writing the new file", 150000, {}, true},
-      {"once the new file is durable", RLIM_INFINITY, Step::kCopyWritten, true},
-      {"once the old one is set aside", RLIM_INFINITY, Step::kOldSetAside, true},
-      {"once the new one is in place", RLIM_INFINITY, Step::kCopyInPlace, false},
+      {"early in writing the new file", 20000, {}},
+      {"late in writing the new file", 150000, {}},
+      {"once the new file is durable", RLIM_INFINITY, Step::kCopyWritten},
+      {"once the old one is set aside", RLIM_INFINITY, Step::kOldSetAside},
+      // Before the notice could show: the new file asks for it until it has.
+      {"once the new one is in place", RLIM_INFINITY, Step::kCopyInPlace},
   };
-  for (const auto& [when, limit, step, setsAside] : cases) {
+  for (const auto& [when, limit, step] : cases) {
     TempFolder folder;
     const std::string file = folder.Path() + "/prefs.db";
     const std::string original = StoreUnwritable(folder.Path());
@@ -248,9 +250,10 @@ TEST(SqlitePreferences, ARebuildEndedAtAnyStepLeavesTheParkToTheNextStart) {
     ASSERT_TRUE(killed) << when;
     {
       SqlitePreferences prefs(folder.Path());
-      EXPECT_EQ(prefs.SetAsideFile(), setsAside ? file + ".damaged-1" : "") << when;
-      EXPECT_EQ(prefs.RecordsCarriedOver(), setsAside) << when;
+      EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1") << when;
+      EXPECT_TRUE(prefs.RecordsCarriedOver()) << when;
       EXPECT_EQ(LetterOf(prefs), 'a') << when;
+      prefs.NoticeShown();
       prefs.SetString("later", "progress");
       EXPECT_TRUE(prefs.Flush()) << when;
     }
@@ -309,7 +312,7 @@ TEST(SqlitePreferences, AJournalOfAnotherSaveIsNeverPlayedBack) {
     {
       SqlitePreferences prefs(folder.Path());
       EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1-journal") << besidePark;
-      EXPECT_TRUE(prefs.OnlyJournalSetAside());
+      EXPECT_TRUE(prefs.OnlyStrayFilesSetAside());
       EXPECT_EQ(prefs.HasKey("0"), besidePark);
       prefs.SetString("later", "progress");
       EXPECT_TRUE(prefs.Flush());
@@ -338,7 +341,7 @@ TEST(SqlitePreferences, KeepsWhatWasThereWhenAJournalLeavesADamagedFile) {
   {
     const SqlitePreferences prefs(folder.Path());
     EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
-    EXPECT_FALSE(prefs.RecordsCarriedOver() || prefs.OnlyJournalSetAside());
+    EXPECT_FALSE(prefs.RecordsCarriedOver() || prefs.OnlyStrayFilesSetAside());
     EXPECT_FALSE(prefs.HasKey("0"));
   }
   EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == park);
@@ -376,6 +379,147 @@ TEST(SqlitePreferences, APipeInThePlaceOfTheDatabaseOrItsJournalIsSetAsideUnread
     Store(folder.Path(), 'b');
     EXPECT_EQ(LetterIn(folder.Path()), 'b') << pipe;
   }
+}
+
+bool IsLink(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+TEST(SqlitePreferences, SetAsideNumbersNeitherWrapNorReplaceAFile) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  const std::string taken = file + ".damaged-2147483647";
+  // Beyond any number of ours: left alone, and no guide to the next.
+  const std::string foreign = file + ".damaged-99999999999999999999";
+  Files::Write(taken, "taken");
+  Files::Write(foreign, "foreign");
+  for (const char* damaged : {"first", "second"}) {
+    Files::Write(file, damaged);
+    SqlitePreferences prefs(folder.Path());
+  }
+  EXPECT_TRUE(Files::Read(taken, kReadBackBytes) == "taken");
+  EXPECT_TRUE(Files::Read(foreign, kReadBackBytes) == "foreign");
+  EXPECT_TRUE(Files::Read(file + ".damaged-2147483648", kReadBackBytes) == "first");
+  EXPECT_TRUE(Files::Read(file + ".damaged-2147483649", kReadBackBytes) == "second");
+}
+
+// A copy kept before a journal was played back may be another save's, left by a start that was ended before its check.
+TEST(SqlitePreferences, ADamagedFileIsKeptBesideTheCopyOfItsPast) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  Files::Write(file + ".unrecovered", "not this save");
+  Files::Write(file, "damaged");
+  {
+    const SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
+    EXPECT_FALSE(prefs.RecordsCarriedOver());
+  }
+  EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == "not this save");
+  EXPECT_TRUE(Files::Read(file + ".damaged-2", kReadBackBytes) == "damaged");
+  EXPECT_FALSE(Files::Exists(file));
+}
+
+// Whatever stands in the place of the save, a journal or the rebuilt copy, the game starts: a link is judged as what
+// it is, never followed, and what it leads to is never written.
+TEST(SqlitePreferences, ALinkInThePlaceOfTheSaveOrAFileBesideItIsSetAside) {
+  TempFolder elsewhere;
+  Store(elsewhere.Path(), 'b');
+  const std::string otherSave = elsewhere.Path() + "/prefs.db";
+  const std::string junk = elsewhere.Path() + "/junk";
+  Files::Write(junk, std::string(600, 'j'));
+  const struct {
+    const char* name;
+    std::string target;
+    // Whether the park in the folder is still there.
+    bool parkStays;
+  } cases[] = {
+      {"prefs.db-journal", junk, true},
+      {"prefs.db-journal", "/dev/zero", true},
+      {"prefs.db-wal", elsewhere.Path() + "/nowhere", true},
+      {"prefs.db", otherSave, false},
+      {"prefs.db", "/dev/zero", false},
+      {"prefs.db.rebuilt", otherSave, false},
+      {"prefs.db.rebuilt", "/dev/zero", true},
+  };
+  const std::string before = *Files::Read(otherSave, kReadBackBytes);
+  for (const auto& [name, target, parkStays] : cases) {
+    SCOPED_TRACE(std::string(name) + " -> " + target);
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    Store(folder.Path(), 'a');
+    if (!parkStays) std::filesystem::remove(file);
+    std::filesystem::create_symlink(target, folder.Path() + "/" + name);
+    {
+      SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(LetterOf(prefs), parkStays ? 'a' : '?');
+      const std::string aside = prefs.SetAsideFile();
+      EXPECT_TRUE(IsLink(aside)) << aside;
+      // Only a link in the save's own place costs the park that it would have led to.
+      EXPECT_EQ(prefs.OnlyStrayFilesSetAside(), name != std::string_view("prefs.db"));
+      prefs.NoticeShown();
+      Fill(prefs, 'c');
+      EXPECT_TRUE(prefs.Flush());
+    }
+    EXPECT_EQ(LetterIn(folder.Path()), 'c');
+    EXPECT_FALSE(IsLink(file));
+    EXPECT_EQ(SqlitePreferences(folder.Path()).SetAsideFile(), "");
+    EXPECT_TRUE(Files::Read(otherSave, kReadBackBytes) == before);
+  }
+}
+
+TEST(SqlitePreferences, TwoStrayJournalsLeaveTheParkAsItWas) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  Store(folder.Path(), 'a');
+  for (const char* suffix : {"-journal", "-wal"}) std::filesystem::create_symlink("/dev/zero", file + suffix);
+  const SqlitePreferences prefs(folder.Path());
+  EXPECT_TRUE(prefs.OnlyStrayFilesSetAside());
+  EXPECT_EQ(prefs.Report().strayFiles,
+            (std::vector<std::string>{file + ".damaged-1-journal", file + ".damaged-2-wal"}));
+  EXPECT_EQ(LetterOf(prefs), 'a');
+}
+
+// The start's check writes only the records that the file holds, so a record that the session adds later may be the
+// first that it refuses.
+TEST(SqlitePreferences, AFileThatRefusesANewRecordIsRebuiltAtThatFlush) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  Store(folder.Path(), 'a');
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'audioSettingKey' "
+                         "BEGIN SELECT RAISE(ABORT, 'no'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  const std::string original = *Files::Read(file, kReadBackBytes);
+  {
+    SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), "");
+    int rebuilds = 0;
+    prefs.WhenRebuilt([&] { ++rebuilds; });
+    prefs.SetString("audioSettingKey", "{}");
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
+    EXPECT_TRUE(prefs.RecordsCarriedOver());
+    prefs.SetString("later", "progress");
+    EXPECT_TRUE(prefs.Flush());
+  }
+  EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == original);
+  {
+    // The notice was never shown, so this start gives it.
+    SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
+    EXPECT_EQ(LetterOf(prefs), 'a');
+    EXPECT_EQ(prefs.Get("audioSettingKey"), "{}");
+    EXPECT_EQ(prefs.Get("later"), "progress");
+    prefs.NoticeShown();
+    EXPECT_TRUE(prefs.Flush());
+  }
+  EXPECT_EQ(SqlitePreferences(folder.Path()).SetAsideFile(), "");
 }
 
 }  // namespace
