@@ -67,7 +67,7 @@ std::vector<std::string> FramesOffScreen() {
 class FitTest : public PlayTest, public testing::WithParamInterface<PixelSize> {
  protected:
   // How the game is started before a row opens its screen.
-  enum class Boot { Ready, DamagedConsent, DamagedSave };
+  enum class Boot { Ready, DamagedConsent, DamagedSave, StrayFiles, DamagedSaveAndStrayFiles };
 
   struct Row {
     const char* name;
@@ -77,9 +77,25 @@ class FitTest : public PlayTest, public testing::WithParamInterface<PixelSize> {
     const char* shown;
   };
 
+  // Links to a device in the places of both journals, which are set aside as files that belong to no save.
+  void PutStrayFiles() const {
+    for (const char* journal : {"/prefs.db-journal", "/prefs.db-wal"}) {
+      std::filesystem::create_symlink("/dev/zero", options.dataDir + journal);
+    }
+  }
+
   void StartAs(Boot boot) {
-    if (boot == Boot::DamagedSave) Files::Write(options.dataDir + "/prefs.db", std::string(8192, 'x'));
-    if (boot == Boot::DamagedConsent) {
+    if (boot == Boot::DamagedSave || boot == Boot::DamagedSaveAndStrayFiles) {
+      Files::Write(options.dataDir + "/prefs.db", std::string(8192, 'x'));
+    }
+    if (boot == Boot::DamagedSaveAndStrayFiles) PutStrayFiles();
+    if (boot == Boot::StrayFiles) {
+      Start();
+      game->Quit();
+      PutStrayFiles();
+      game = std::make_unique<Driver>(options, game->GetClock().now);
+      game->Wait(5);
+    } else if (boot == Boot::DamagedConsent) {
       Start();
       KEP::Save()->SetString("GDPRKey", R"({"firstTimePlaying":false,"analyticsEnabled":fal)");
       game->Quit();
@@ -233,6 +249,8 @@ const std::vector<FitTest::Row>& FitTest::Rows() {
        [](FitTest&) { KEP::GDPR()->gdprPrefab->Ask(GDPRPopupShowSource::ButtonWarning); }, "PanelWarningButton"},
       // The notices.
       {"damaged save", Boot::DamagedSave, [](FitTest&) {}, "Sandbox Dialog"},
+      {"files set aside", Boot::StrayFiles, [](FitTest&) {}, "Sandbox Dialog"},
+      {"damaged save and files set aside", Boot::DamagedSaveAndStrayFiles, [](FitTest&) {}, "Sandbox Dialog"},
       {"store's payment sheet", Boot::Ready,
        [](FitTest& t) {
          t.Spawner().ShowBuyCrystalPanel();
