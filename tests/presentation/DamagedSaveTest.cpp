@@ -15,6 +15,15 @@ namespace {
 
 using DamagedSaveTest = PlayTest;
 
+// Runs SQL on a save that no game has open.
+bool Execute(const std::string& file, const char* sql) {
+  sqlite3* database = nullptr;
+  const bool done = sqlite3_open(file.c_str(), &database) == SQLITE_OK &&
+                    sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(database);
+  return done;
+}
+
 TEST_F(DamagedSaveTest, ThePlayerIsToldWhereTheDamagedFileIsKept) {
   for (const std::string& damaged : {std::string(8192, 'x'), std::string()}) {
     Files::Write(dataFolder.Path() + "/prefs.db", damaged);
@@ -128,16 +137,10 @@ TEST_F(DamagedSaveTest, AFileThatRefusesTheSoundSwitchesIsRebuiltWhenThePlayerUs
   Start();
   OpenZones(3, 7);
   game->Quit();
-  const std::string file = dataFolder.Path() + "/prefs.db";
-  sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
-  ASSERT_EQ(sqlite3_exec(database,
-                         "DELETE FROM prefs WHERE key = 'audioSettingKey';"
-                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'audioSettingKey' "
-                         "BEGIN SELECT RAISE(ABORT, 'no'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(database);
+  ASSERT_TRUE(Execute(dataFolder.Path() + "/prefs.db",
+                      "DELETE FROM prefs WHERE key = 'audioSettingKey';"
+                      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'audioSettingKey' "
+                      "BEGIN SELECT RAISE(ABORT, 'no'); END"));
 
   Start();
   EXPECT_FALSE(game->Shown("Sandbox Dialog"));
@@ -162,15 +165,9 @@ TEST_F(DamagedSaveTest, ARebuildAsTheGameQuitsIsToldAtTheNextStart) {
   game->Quit();
   // The start's check writes the park as it was, which the trigger lets through, and so do the saves until a zone
   // reaches level 9.
-  const std::string file = dataFolder.Path() + "/prefs.db";
-  sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
-  ASSERT_EQ(sqlite3_exec(database,
-                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'playerData' AND "
-                         "NEW.value LIKE '%\"levelNumber\":9.0,%' BEGIN SELECT RAISE(ABORT, 'no'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(database);
+  ASSERT_TRUE(Execute(dataFolder.Path() + "/prefs.db",
+                      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'playerData' AND "
+                      "NEW.value LIKE '%\"levelNumber\":9.0,%' BEGIN SELECT RAISE(ABORT, 'no'); END"));
 
   Start();
   EXPECT_FALSE(game->Shown("Sandbox Dialog"));
