@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -190,6 +192,37 @@ TEST(Files, OnlyTheNamesOfDraftsAreTakenForDrafts) {
   Files::Write(folder.Path() + "/kept", "");
   Files::Write(Files::DraftOf(folder.Path() + "/kept", 1, 0), "");
   EXPECT_EQ(Files::List(folder.Path()), std::vector<std::string>{"kept"});
+}
+
+TEST(Files, OnlyTheDraftsOfRunsThatAreGoneAreRemoved) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const TempFolder folder;
+  const TempFolder elsewhere;
+  fs::create_directories(folder.Path() + "/sandbox/storage/park");
+  fs::create_directory_symlink(elsewhere.Path(), folder.Path() + "/linked");
+  const std::string linked = Files::DraftOf(elsewhere.Path() + "/kept", ended, 0);
+  const struct {
+    std::string file;
+    bool removed;
+    std::chrono::hours age;
+  } kFiles[] = {
+      {Files::DraftOf(folder.Path() + "/device-id", ended, 0), true, std::chrono::hours(0)},
+      {Files::DraftOf(folder.Path() + "/sandbox/storage/park/live@3", ended, 1), true, std::chrono::hours(0)},
+      {Files::DraftOf(folder.Path() + "/sandbox/store.json", getpid(), 0), true, std::chrono::hours(1)},
+      // This run's, and still being written.
+      {Files::DraftOf(folder.Path() + "/sandbox/store.json", getpid(), 1), false, std::chrono::hours(0)},
+      {folder.Path() + "/sandbox/photo.2024.06", false, std::chrono::hours(1)},
+      // Behind a link to another folder.
+      {linked, false, std::chrono::hours(1)},
+  };
+  for (const auto& [file, removed, age] : kFiles) {
+    ASSERT_TRUE(Files::Write(file, "draft"));
+    fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+  }
+  Files::RemoveAbandonedDrafts(folder.Path());
+  for (const auto& [file, removed, age] : kFiles) EXPECT_EQ(fs::exists(file), !removed) << file;
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -80,11 +78,8 @@ std::optional<std::int64_t> EarlierDraftWriter(std::string_view name) {
 bool IsLeftBehind(std::string_view name, fs::file_time_type written) {
   std::optional<std::int64_t> writer = Files::DraftWriter(name);
   if (!writer) writer = EarlierDraftWriter(name);
-  if (!writer) return false;
-  // Writing one takes milliseconds: a run that has been at it for minutes is another under a pid used again.
-  constexpr auto kLongestWrite = std::chrono::minutes(10);
-  if (fs::file_time_type::clock::now() - written > kLongestWrite) return true;
-  return kill(static_cast<pid_t>(*writer), 0) != 0 && errno == ESRCH;
+  return writer && Files::IsAbandoned(*writer, std::chrono::duration_cast<std::chrono::seconds>(
+                                                   fs::file_time_type::clock::now() - written));
 }
 
 }  // namespace

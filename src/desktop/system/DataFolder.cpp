@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/Base.h"
+#include "engine/core/Files.h"
 
 namespace fm {
 
@@ -30,6 +31,8 @@ DataFolder::DataFolder(const std::string& path) {
     close(descriptor_);
     throw FatalError("another game is already running on the data folder " + path_);
   }
+  // What a run that was ended while it wrote a file left behind.
+  Files::RemoveAbandonedDrafts(path_);
 }
 
 DataFolder::~DataFolder() {

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,6 +192,27 @@ std::optional<std::int64_t> DraftWriter(std::string_view name) {
   const std::int64_t writer = std::stoll(std::string(digits));
   if (writer <= 0 || writer > std::numeric_limits<pid_t>::max()) return std::nullopt;
   return writer;
+}
+
+bool IsAbandoned(std::int64_t writer, std::chrono::seconds age) {
+  // Writing a file takes milliseconds.
+  constexpr auto kLongestWrite = std::chrono::minutes(10);
+  return age > kLongestWrite || (kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH);
+}
+
+void RemoveAbandonedDrafts(const std::string& folder) {
+  constexpr int kDeepest = 4;
+  std::error_code error;
+  fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+  for (const fs::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
+    if (entry.depth() >= kDeepest) entry.disable_recursion_pending();
+    const std::optional<std::int64_t> writer = DraftWriter(entry->path().filename().string());
+    std::error_code ignored;
+    if (!writer || entry->is_directory(ignored)) continue;
+    const auto written = fs::last_write_time(entry->path(), ignored);
+    const auto age = std::chrono::duration_cast<std::chrono::seconds>(fs::file_time_type::clock::now() - written);
+    if (!ignored && IsAbandoned(*writer, age)) fs::remove(entry->path(), ignored);
+  }
 }
 
 bool Append(const std::string& path, std::string_view content) {

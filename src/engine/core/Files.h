@@ -1,6 +1,7 @@
 // Whole files, read and written by path. Nothing here throws.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -89,6 +90,11 @@ bool WriteThrough(const std::string& path, std::string_view content);
 std::string DraftOf(const std::string& path, std::int64_t pid, int attempt);
 // The process that wrote the draft of that name, or none when it is not a name that Write gives.
 std::optional<std::int64_t> DraftWriter(std::string_view name);
+// Whether a draft that `writer` began `age` ago will never be finished: its writer no longer runs, or has been at it
+// for so long that the process of that number must be another.
+bool IsAbandoned(std::int64_t writer, std::chrono::seconds age);
+// Removes the abandoned drafts in `folder` and in the folders below it, a few levels deep, without following a link.
+void RemoveAbandonedDrafts(const std::string& folder);
 
 // Adds to the end of a regular file of the game's own, such as a log, and makes it when it is missing. Whatever else
 // stands in its place, a link, a pipe or a device, is never written through: it is replaced as Write replaces it.

@@ -156,6 +156,17 @@ TEST(SqlitePreferences, ReportsAFullDiskAndCatchesUpLater) {
 
 // The child is killed at the write that crosses the limit: within the journal for the low limits, and with the
 // database itself half rewritten for the higher ones.
+TEST(SqlitePreferences, TheDraftsOfAGameKilledWhileItWroteAFileGoAtTheNextStart) {
+  const pid_t killed = fork();
+  if (killed == 0) _exit(0);
+  waitpid(killed, nullptr, 0);
+  TempFolder folder;
+  const std::string draft = Files::DraftOf(folder.Path() + "/sandbox/store.json", killed, 0);
+  ASSERT_TRUE(Files::Write(draft, "{"));
+  Store(folder.Path(), 'a');
+  EXPECT_FALSE(std::filesystem::exists(draft));
+}
+
 TEST(SqlitePreferences, SurvivesBeingKilledInMidFlush) {
   int tornDatabases = 0;
   for (rlim_t limit = 1000; limit < 500000; limit += 33000) {
