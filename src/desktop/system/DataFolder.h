@@ -10,8 +10,8 @@ class DataFolder {
   // $XDG_DATA_HOME/fallowmere, which is usually ~/.local/share/fallowmere.
   static std::string DefaultPath();
 
-  // Makes the folder if need be, and removes the drafts that a game ended while it wrote a file left in it. A
-  // FatalError when that fails, or another game has it.
+  // Makes the folder if need be: a FatalError when that fails, or another game has it. Then removes the drafts that a
+  // game ended while it wrote a file left in it.
   explicit DataFolder(const std::string& path);
   ~DataFolder();
   DataFolder(const DataFolder&) = delete;
