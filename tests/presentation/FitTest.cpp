@@ -1,6 +1,7 @@
 // Every page, pop-up, consent panel and notice of the game, opened on the phone shapes from 9:16 to 9:21: no frame
 // may leave the screen, and no text its box.
 #include <filesystem>
+#include <ostream>
 
 #include "control/Main.h"
 #include "control/commands/CommandFameItemPoint.h"
@@ -28,6 +29,12 @@
 #include "services/store/IAPHandler.h"
 
 namespace fm {
+
+// Found beside the size's type, for the names of the test's cases.
+void PrintTo(const PixelSize& size, std::ostream* out) {
+  *out << size.width << "x" << size.height;
+}
+
 namespace {
 
 // The sprites of the frames that the pop-ups, pages and bars share.
