@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "desktop/graphics/KeptFonts.h"
 #include "engine/core/Files.h"
@@ -226,7 +228,7 @@ TEST_F(KeptFontsTest, WhatStandsInTheFilesPlaceCostsWhatAMissingFileDoesAndIsRep
   }
 }
 
-TEST_F(KeptFontsTest, GamesThatAddToOneFileAtOnceKeepEachOthersRecords) {
+TEST_F(KeptFontsTest, GamesThatTakeTurnsAddingToOneFileKeepEachOthersRecords) {
   const struct {
     const char* what;
     std::function<void()> make;
@@ -263,6 +265,44 @@ TEST_F(KeptFontsTest, GamesThatAddToOneFileAtOnceKeepEachOthersRecords) {
     }
     EXPECT_FALSE(next->Opened());
   }
+}
+
+TEST_F(KeptFontsTest, GamesAddingToOneFileAtTheSameTimeKeepEveryRecord) {
+  // Each game checks the file's end before it adds there, and another adding in between would leave it reading from
+  // the middle of a record, and cutting off what follows as torn.
+  constexpr int kGames = 4;
+  constexpr char32_t kGlyphsEach = 150;
+  const auto character = [](int game, char32_t i) { return U'A' + static_cast<char32_t>(game) * kGlyphsEach + i; };
+  AskAll(*Kept());
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::vector<pid_t> games;
+  for (int game = 0; game < kGames; ++game) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(start[1]);
+      char go;
+      [[maybe_unused]] const ssize_t released = read(start[0], &go, 1);
+      const auto kept = Kept();
+      for (char32_t i = 0; i < kGlyphsEach; ++i) kept->Rasterize(character(game, i), 12, 0);
+      _exit(0);
+    }
+    games.push_back(pid);
+  }
+  // All of them start at once, as the pipe closes.
+  close(start[0]);
+  close(start[1]);
+  for (const pid_t game : games) {
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const auto next = Kept();
+  for (int game = 0; game < kGames; ++game) {
+    for (char32_t i = 0; i < kGlyphsEach; ++i) next->Rasterize(character(game, i), 12, 0);
+  }
+  EXPECT_FALSE(next->Opened());
 }
 
 TEST_F(KeptFontsTest, AFolderThatCannotBeWrittenOnlyCostsTime) {
