@@ -166,6 +166,13 @@ bool IsOurHeader(const FileHeader& header, std::uint64_t key) {
          header.key == key;
 }
 
+// Added to in place only while it is a regular file of this user's and has no other name. A file that is also
+// somebody's under another name, as a hard link is, would grow under that name too: it is replaced, and keeps its bytes
+// there.
+bool IsOursToAddTo(const struct stat& status) {
+  return S_ISREG(status.st_mode) && status.st_nlink == 1 && status.st_uid == geteuid();
+}
+
 bool ReadAt(int descriptor, char* data, std::size_t size, std::uint64_t at) {
   while (size > 0) {
     const ssize_t count = pread(descriptor, data, size, static_cast<off_t>(at));
@@ -413,9 +420,9 @@ KeptFonts::Adding KeptFonts::AddAtEnd(std::string_view record) {
   struct stat status;
   if (!lock || fstat(descriptor_, &status) != 0) return Adding::kFailed;
   const auto end = static_cast<std::uint64_t>(status.st_size);
-  // Another run has renamed a new file over it, or something has cut it short: what stands at the path now is looked
-  // at afresh.
-  if (status.st_nlink == 0 || end < length_) return Adding::kReplaced;
+  // Another run has renamed a new file over it, somebody has given it another name or cut it short: what stands at the
+  // path now is looked at afresh.
+  if (!IsOursToAddTo(status) || end < length_) return Adding::kReplaced;
   if (end > bound_) return Adding::kFull;
   if (end > length_) {
     // What other runs added since is kept. Past the last sound record lies what a run ended in mid-write left, which
@@ -449,7 +456,7 @@ KeptFonts::Opening KeptFonts::OpenOurs() {
   if (file < 0) return errno == ELOOP || errno == ENXIO || errno == ENOENT ? Opening::kNotOurs : Opening::kCannot;
   struct stat status;
   FileHeader header;
-  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) ||
+  if (fstat(file, &status) != 0 || !IsOursToAddTo(status) ||
       !ReadAt(file, reinterpret_cast<char*>(&header), sizeof header, 0) || !IsOurHeader(header, key_)) {
     close(file);
     return Opening::kNotOurs;

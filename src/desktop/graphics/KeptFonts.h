@@ -4,8 +4,9 @@
 // is added to its end at once. The file is found by what the font files hold: other fonts, another version of the
 // font library or of this format start it afresh. Whatever goes wrong here costs only time: a damaged part and all that
 // follows it is asked of the fonts again, a file that is far too large or not a file at all is replaced, and one that
-// cannot be written keeps its answers for this run only. It is never written through a link. Several games may add to
-// one file at once: each adds whole records at its real end, and none cuts off what another added.
+// cannot be written keeps its answers for this run only. It is never written through a link, and is added to only
+// while it is a regular file of the user's own with no other name: otherwise a fresh one takes its place. Several games
+// may add to one file at once: each adds whole records at its real end, and none cuts off what another added.
 #pragma once
 
 #include <cstdint>
@@ -64,8 +65,9 @@ class KeptFonts final : public Fonts {
   bool Add(std::string_view record);
   // Adds it under the file's lock, after what other runs added and in place of a part of a record left at the end.
   Adding AddAtEnd(std::string_view record);
-  // Opens the file to add to when it is a file of these fonts; kNotOurs when a link, something other than a file or
-  // a file of other fonts stands in its place, or nothing does, which may all be replaced.
+  // Opens the file to add to when it is a file of these fonts and ours to add to; kNotOurs when a link, something other
+  // than a regular file, a file that has another name or owner or holds other fonts stands in its place, or nothing
+  // does, which may all be replaced.
   Opening OpenOurs();
   // Starts the file again with its header alone, and opens it.
   bool Restart();

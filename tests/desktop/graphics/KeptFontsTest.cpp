@@ -228,6 +228,27 @@ TEST_F(KeptFontsTest, WhatStandsInTheFilesPlaceCostsWhatAMissingFileDoesAndIsRep
   }
 }
 
+TEST_F(KeptFontsTest, AFileThatIsAlsoTheUsersUnderAnotherNameKeepsItsBytesThere) {
+  // The user's copy is a hard link: adding in place would add to it too.
+  AskAll(*Kept());
+  const std::string users = folder_.Path() + "/users";
+  fs::create_hard_link(File(), users);
+  const std::string before = Files::Read(users, kReadBackBytes).value();
+  const auto kept = Kept();
+  ExpectSame(kept->Rasterize(U'q', 20, 0), made_.Rasterize(U'q', 20, 0));
+  EXPECT_EQ(Files::Read(users, kReadBackBytes), before);
+  EXPECT_EQ(fs::hard_link_count(File()), 1);
+  // A name given while the game adds to it counts too.
+  fs::create_hard_link(File(), users + "2");
+  const std::string during = Files::Read(users + "2", kReadBackBytes).value();
+  ExpectSame(kept->Rasterize(U'r', 20, 0), made_.Rasterize(U'r', 20, 0));
+  EXPECT_EQ(Files::Read(users + "2", kReadBackBytes), during);
+  EXPECT_EQ(Files::Read(users, kReadBackBytes), before);
+  const auto next = Kept();
+  ExpectSame(next->Rasterize(U'r', 20, 0), made_.Rasterize(U'r', 20, 0));
+  EXPECT_FALSE(next->Opened());
+}
+
 TEST_F(KeptFontsTest, GamesThatTakeTurnsAddingToOneFileKeepEachOthersRecords) {
   const struct {
     const char* what;
