@@ -49,22 +49,26 @@ bool AllDigits(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Earlier versions of the game named the draft of an entry `<16 hexadecimal digits>.raster.<pid>.<n>`, and that of the
-// glyph file `glyphs.kept.<pid>.<n>`: the writer of such a name, which no file of the player's can be mistaken for.
-std::optional<std::int64_t> EarlierDraftWriter(std::string_view name) {
-  std::string_view stem;
-  if (name.starts_with("glyphs.kept.")) {
-    stem = name.substr(0, 11);
-  } else if (name.size() > 23 && name.substr(16, 8) == ".raster.") {
-    stem = name.substr(0, 23);
-    if (!std::ranges::all_of(stem.substr(0, 16),
-                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
-      return std::nullopt;
-    }
-  } else {
-    return std::nullopt;
-  }
-  const std::string_view numbers = name.substr(stem.size() + 1);
+// An entry's name, as PathOf gives it: `<16 lowercase hexadecimal digits>.raster`. Only these, and drafts, are ever
+// removed: the player may keep other files here, whatever their names.
+constexpr std::size_t kHashDigits = 16;
+constexpr std::size_t kEntryNameSize = kHashDigits + std::char_traits<char>::length(kExtension);
+bool IsEntryName(std::string_view name) {
+  return name.size() == kEntryNameSize && name.substr(kHashDigits) == kExtension &&
+         std::ranges::all_of(name.substr(0, kHashDigits),
+                             [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Drafts may also stand under the name of an entry or of the glyph file followed by their writer's pid and a number:
+// `<16 hexadecimal digits>.raster.<pid>.<n>` and `glyphs.kept.<pid>.<n>`. The writer of such a name; none for any
+// other, so that no file of the player's is taken for one.
+std::optional<std::int64_t> SuffixedDraftWriter(std::string_view name) {
+  constexpr std::string_view kGlyphFile = "glyphs.kept";
+  const std::size_t stem = IsEntryName(name.substr(0, kEntryNameSize)) ? kEntryNameSize
+                           : name.starts_with(kGlyphFile)              ? kGlyphFile.size()
+                                                                       : 0;
+  if (stem == 0 || name.size() <= stem + 1 || name[stem] != '.') return std::nullopt;
+  const std::string_view numbers = name.substr(stem + 1);
   const std::size_t dot = numbers.find('.');
   if (dot == std::string_view::npos || !AllDigits(numbers.substr(0, dot)) || !AllDigits(numbers.substr(dot + 1)) ||
       dot > 18) {
@@ -77,7 +81,7 @@ std::optional<std::int64_t> EarlierDraftWriter(std::string_view name) {
 // may still finish it. Nothing else is taken for one, whatever its name: the player's own files may be kept here too.
 bool IsLeftBehind(std::string_view name, fs::file_time_type written) {
   std::optional<std::int64_t> writer = Files::DraftWriter(name);
-  if (!writer) writer = EarlierDraftWriter(name);
+  if (!writer) writer = SuffixedDraftWriter(name);
   return writer && Files::IsAbandoned(*writer, std::chrono::duration_cast<std::chrono::seconds>(
                                                    fs::file_time_type::clock::now() - written));
 }
@@ -198,7 +202,8 @@ bool RasterCache::MakeRoom(std::uint64_t incoming) {
   if (incoming > bound_) return false;
   const std::lock_guard lock(mutex_);
   std::error_code error;
-  // Every file in the folder counts, though only entries and what was left of them are ever removed.
+  // Every regular file in the folder counts, whoever put it there, though only entries and the drafts left behind are
+  // ever removed.
   struct File {
     fs::file_time_type written;
     fs::path path;
@@ -220,7 +225,7 @@ bool RasterCache::MakeRoom(std::uint64_t incoming) {
         continue;
       }
       if (count) *used_ += size;
-      if (entry->path().extension() == kExtension) entries.push_back({written, entry->path(), size});
+      if (IsEntryName(name)) entries.push_back({written, entry->path(), size});
     }
   };
   if (!used_) {

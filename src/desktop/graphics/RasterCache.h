@@ -28,7 +28,8 @@ class RasterCache {
   static std::string DefaultFolder();
 
   // The folder is made when the first entry is written. `bound` is the most that the files in it take up together,
-  // whoever wrote them; the entries read least recently go first to make room.
+  // whoever wrote them; the entries read least recently go first to make room. No other file is removed, but for the
+  // drafts of a run that ended while it wrote them.
   explicit RasterCache(std::string folder, std::uint64_t bound = kDefaultBound);
 
   struct Key {

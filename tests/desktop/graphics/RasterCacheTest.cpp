@@ -260,7 +260,7 @@ TEST_F(RasterCacheTest, AFullFolderLetsGoOfTheEntriesReadLeastRecently) {
   EXPECT_EQ(Entries(CacheFolder()).size(), 3);
 }
 
-TEST_F(RasterCacheTest, TheBoundCountsEveryFileAndOnlyWhatAKilledRunLeftIsRemoved) {
+TEST_F(RasterCacheTest, TheBoundCountsEveryFileButOnlyEntriesAndWhatAKilledRunLeftAreRemoved) {
   constexpr std::uint64_t kEntry = 40 + 20 * 10 * 4 + 8;
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
@@ -277,7 +277,7 @@ TEST_F(RasterCacheTest, TheBoundCountsEveryFileAndOnlyWhatAKilledRunLeftIsRemove
       {Files::DraftOf(entry, getpid(), 7), true, std::chrono::hours(1)},
       // Ours, and still being written.
       {Files::DraftOf(entry, getpid(), 8), false, std::chrono::hours(0)},
-      // The drafts that earlier versions made.
+      // Drafts named after an entry or the glyph file, with their writer's pid and a number.
       {entry + "." + std::to_string(ended) + ".0", true, std::chrono::hours(0)},
       {CacheFolder() + "/glyphs.kept." + std::to_string(ended) + ".2", true, std::chrono::hours(0)},
       {entry + "." + std::to_string(getpid()) + ".1", false, std::chrono::hours(0)},
@@ -286,6 +286,13 @@ TEST_F(RasterCacheTest, TheBoundCountsEveryFileAndOnlyWhatAKilledRunLeftIsRemove
       {CacheFolder() + "/0123456789abcdeg.raster." + std::to_string(ended) + ".0", false, std::chrono::hours(1)},
       {CacheFolder() + "/notes.raster.2024.06", false, std::chrono::hours(1)},
       {CacheFolder() + "/notes", false, std::chrono::hours(0)},
+      // Older than any entry, and so the first to go were they taken for entries.
+      {CacheFolder() + "/holiday.raster", false, std::chrono::hours(5)},
+      {CacheFolder() + "/0123456789ABCDEF.raster", false, std::chrono::hours(5)},
+      {CacheFolder() + "/0123456789abcdef0.raster", false, std::chrono::hours(5)},
+  };
+  const auto expectOnlyWhatWasLeftBehindGone = [&] {
+    for (const auto& [file, leftBehind, age] : kFiles) EXPECT_EQ(fs::exists(file), !leftBehind) << file;
   };
   for (const auto& [file, leftBehind, age] : kFiles) {
     Files::Write(file, std::string(kEntry, 'x'));
@@ -296,12 +303,14 @@ TEST_F(RasterCacheTest, TheBoundCountsEveryFileAndOnlyWhatAKilledRunLeftIsRemove
   // Room for what is kept and for one entry.
   cached_.UseRasterCache(std::make_shared<RasterCache>(CacheFolder(), (kept + 1) * kEntry));
   Draw();
-  for (const auto& [file, leftBehind, age] : kFiles) EXPECT_EQ(fs::exists(file), !leftBehind) << file;
+  expectOnlyWhatWasLeftBehindGone();
   EXPECT_EQ(Entries(CacheFolder()).size(), kept + 1);
-  // The folder is full with what is not the cache's to remove.
+  // The folder is full, and only the one entry is the cache's to remove.
   Files::Write(Picture(), Square("#0000ff"));
   EXPECT_EQ(Draw().pixels, DrawUncached().pixels);
-  EXPECT_EQ(Entries(CacheFolder()).size(), kept + 1);
+  expectOnlyWhatWasLeftBehindGone();
+  EXPECT_FALSE(RasterCache(CacheFolder()).Find(RasterCache::KeyOf(Square("#ff0000"), 1), {20, 10}));
+  EXPECT_TRUE(RasterCache(CacheFolder()).Find(RasterCache::KeyOf(Square("#0000ff"), 1), {20, 10}));
   EXPECT_LE(Used(CacheFolder()), (kept + 1) * kEntry);
 }
 
