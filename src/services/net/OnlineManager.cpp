@@ -63,6 +63,15 @@ Json TakeMember(Json& object, std::string_view key) {
   return value;
 }
 
+// A new Response, or none when the answer is no object or does not fit one. Some answers are read as bare JSON.
+template <class Response>
+std::optional<Response> ReadRecord(std::string_view text, std::size_t maxTreeBytes) {
+  const std::optional<Json> json = Json::Parse(text, maxTreeBytes);
+  std::optional<Response> response(std::in_place);
+  if (!json || !json->IsObject() || !ReadJsonValue(*json, *response)) response.reset();
+  return response;
+}
+
 }  // namespace
 
 std::optional<GetOnlineConfigResponse> ReadOnlineConfigAnswer(std::string_view text, std::size_t maxTreeBytes) {
@@ -117,13 +126,36 @@ void OnlineManager::CallAPI(Service type, std::string request, std::function<voi
                             std::move(onFail), ItemOf(type).maxAnswerBytes);
 }
 
+template <class Response, class Reader>
+std::optional<Response> OnlineManager::ReadAnswer(Service type, const std::string& text, Reader read) const {
+  const auto unread = [type](std::string_view fault) {
+    WriteLog(LogLevel::Exception, Format("The answer of {0} could not be read: {1}", ItemOf(type).name, fault));
+  };
+  try {
+    if (onReadingAnswer) onReadingAnswer();
+    return read(text, MaxTreeBytes(type));
+  } catch (const FatalError&) {
+    throw;
+  } catch (const std::exception& error) {
+    unread(error.what());
+  } catch (...) {
+    unread("an exception of an unknown kind");
+  }
+  return std::nullopt;
+}
+
 template <class Response, class Handler>
 void OnlineManager::CallAPIWithType(Service type, std::string request, Handler onAnswer) {
-  auto onText = [onAnswer, maxTreeBytes = MaxTreeBytes(type)](const std::string& text) {
-    const std::optional<Json> json = Json::Parse(text, maxTreeBytes);
-    Response response;
-    if (json && json->IsObject() && ReadJsonValue(*json, response)) return onAnswer(true, response);
-    onAnswer(false, Response());
+  CallAPIWithType<Response>(type, std::move(request), ReadRecord<Response>, std::move(onAnswer));
+}
+
+template <class Response, class Reader, class Handler>
+void OnlineManager::CallAPIWithType(Service type, std::string request, Reader read, Handler onAnswer) {
+  // The handler is called outside the reading: one that throws is logged by the queue, and is not called again.
+  auto onText = [this, type, read, onAnswer](const std::string& text) {
+    const std::optional<Response> response = ReadAnswer<Response>(type, text, read);
+    if (!response) return onAnswer(false, Response());
+    onAnswer(true, *response);
   };
   CallAPI(type, std::move(request), onText, [onAnswer] { onAnswer(false, Response()); });
 }
@@ -256,20 +288,11 @@ void OnlineManager::ServerGetOnlineConfig(const std::string& version, const std:
                                           OnServerGetOnlineConfigFinished callback) {
   const GetOnlineConfigRequest request{
       .version = version, .device_id = DeviceId(), .swrve_id = swrveId, .os = GetPlatform()};
-  // The start-up waits for this callback, so an answer that cannot be read, even for want of memory, is no answer.
-  const auto onText = [callback](const std::string& text) {
-    std::optional<GetOnlineConfigResponse> answer;
-    try {
-      answer = ReadOnlineConfigAnswer(text, MaxTreeBytes(Service::GetOnlineConfig));
-    } catch (const FatalError&) {
-      throw;
-    } catch (const std::exception& error) {
-      WriteLog(LogLevel::Exception, Format("The online configuration could not be read: {0}", error.what()));
-    }
-    if (!answer) return callback(false, nullptr, {}, "");
-    callback(true, &*answer->config, answer->segment, answer->segmentClass);
-  };
-  CallAPI(Service::GetOnlineConfig, ToJson(request), onText, [callback] { callback(false, nullptr, {}, ""); });
+  CallAPIWithType<GetOnlineConfigResponse>(Service::GetOnlineConfig, ToJson(request), ReadOnlineConfigAnswer,
+                                           [callback](bool ok, const auto& answer) {
+                                             if (!ok) return callback(false, nullptr, {}, "");
+                                             callback(true, &*answer.config, answer.segment, answer.segmentClass);
+                                           });
 }
 
 void OnlineManager::ServerUpdateGDPRAnalytics(bool analyticsEnabled, const std::string& swrveId,

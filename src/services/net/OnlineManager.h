@@ -1,8 +1,8 @@
 // The client of the game's backend, with cloud save and the web view beside it.
 //
-// Each call keeps its own callback, which must not be empty and is called exactly once, or, when it throws on success,
-// once more with the failure. Its first argument says whether a readable answer came; on failure the others are empty
-// or zero. Each answer is bounded by what its service may hold, and so is what reading it may cost.
+// Each call keeps its own callback, which must not be empty and is called exactly once; one that throws is logged, and
+// is not called again. Its first argument says whether a readable answer came; on failure the others are empty or
+// zero. Each answer is bounded by what its service may hold, and so is what reading it may cost.
 #pragma once
 
 #include <vector>
@@ -129,11 +129,21 @@ class OnlineManager {
   void CloseWebView();
 
   bool initialized = false;
+  // Runs as each answer begins to be read. Nothing in the game sets it: a test throws from it, as reading that runs out
+  // of memory would.
+  Action onReadingAnswer;
 
  private:
-  // Calls `onAnswer(success, response)`; the response is a blank one when the call failed or cannot be read.
+  // Calls `onAnswer(success, response)`; the response is a blank one when the call failed or its answer cannot be read.
   template <class Response, class Handler>
   void CallAPIWithType(QuorvaneServiceType type, std::string request, Handler onAnswer);
+  // The same, with the answer read by `read(text, maxTreeBytes)`, which gives none for one that does not fit.
+  template <class Response, class Reader, class Handler>
+  void CallAPIWithType(QuorvaneServiceType type, std::string request, Reader read, Handler onAnswer);
+  // What `read` gives, or none when reading throws, even for want of memory: the call then fails, and the fault is
+  // logged.
+  template <class Response, class Reader>
+  std::optional<Response> ReadAnswer(QuorvaneServiceType type, const std::string& text, Reader read) const;
   std::string UrlOf(QuorvaneServiceType type) const;
   // The answer is bounded by what the service may hold.
   void CallAPI(QuorvaneServiceType type, std::string request, std::function<void(const std::string&)> onSuccess,

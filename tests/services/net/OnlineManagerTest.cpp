@@ -2,6 +2,7 @@
 
 #include "engine/platform/ObjectStorage.h"
 #include "framework/KEP.h"
+#include "services/hub/OnlineHandler.h"
 #include "services/support/FakeBackend.h"
 
 namespace fm {
@@ -59,6 +60,65 @@ TEST_F(Online, ATimeMustBeAPlausibleWholeNumberAndADailyEventWithoutError) {
   online.ServerGetDailyEvent("1", "s", "EN", [&](bool ok, const DailyEventItem* item) { Note("event")(ok, !item); });
   game.Answer("/liveops/?list", R"({"data":{"eventId":1},"error":2})");
   EXPECT_EQ(calls, Texts{"event False True"});
+}
+
+// An answer that cannot be read, even for want of memory, ends its call in failure, once. A callback that throws on a
+// good answer has had its answer: it is logged, and is not called again with the failure.
+TEST_F(Online, AnAnswerThatCannotBeReadCallsTheFailureOnceAndAThrowingCallbackIsNotCalledAgain) {
+  using Done = std::function<void(bool)>;
+  struct Service {
+    const char* path;
+    const char* answer;
+    std::function<void(OnlineManager&, Done)> call;
+  };
+  const Service services[] = {
+      {"/cloudsave/?gettime", R"({"timestamp":1768478400})",
+       [](OnlineManager& online, Done done) { online.ServerGetTime([done](bool ok, auto) { done(ok); }); }},
+      {"/cloudsave/?list", R"({"list":[{"document_id":"a"}]})",
+       [](OnlineManager& online, Done done) {
+         online.ServerGetCloudList("a", [done](bool ok, const auto&) { done(ok); });
+       }},
+      {"/inbox/?list", R"({"inbox":[{"info_id":3}]})",
+       [](OnlineManager& online, Done done) {
+         online.ServerGetInbox(5, "EN", [done](bool ok, const auto&) { done(ok); });
+       }},
+      {"/liveops/?onlineconfig", R"({"config":{"extraConfig":{"initialCrystal":77}},"segment":["vip"]})",
+       [](OnlineManager& online, Done done) {
+         online.ServerGetOnlineConfig("1", "s", [done](bool ok, auto&&...) { done(ok); });
+       }},
+  };
+  for (const Service& service : services) {
+    SCOPED_TRACE(service.path);
+    online.onReadingAnswer = [] { throw std::bad_alloc(); };
+    service.call(online, [&](bool ok) { calls.push_back(Format("unread {0}", ok)); });
+    game.Answer(service.path, service.answer);
+    EXPECT_EQ(std::exchange(calls, {}), Texts{"unread False"});
+    EXPECT_EQ(std::exchange(game.errors, {}).size(), 1u);
+
+    online.onReadingAnswer = {};
+    service.call(online, [&](bool ok) {
+      calls.push_back(Format("read {0}", ok));
+      throw std::bad_alloc();
+    });
+    game.Answer(service.path, service.answer);
+    EXPECT_EQ(std::exchange(calls, {}), Texts{"read True"});
+    EXPECT_EQ(std::exchange(game.errors, {}).size(), 1u);
+  }
+}
+
+// The connecting screen waits for the time: an answer that cannot be read ends the wait as no answer, and the retry
+// that the player is then offered is read.
+TEST_F(Online, AnUnreadableTimeEndsTheWaitAndItsRetryIsAnswered) {
+  OnlineHandler& handler = *game.Hub().onlineHandler;
+  online.onReadingAnswer = [] { throw std::bad_alloc(); };
+  handler.ServerGetTime(Note("time"));
+  game.Answer("/cloudsave/?gettime", R"({"timestamp":1768478400})");
+  EXPECT_EQ(std::exchange(calls, {}), Texts{"time False 0"});
+
+  online.onReadingAnswer = {};
+  handler.ServerGetTime(Note("time"));
+  game.Answer("/cloudsave/?gettime", R"({"timestamp":1768478400})");
+  EXPECT_EQ(calls, Texts{"time True 1768478400"});
 }
 
 TEST_F(Online, StorageResultsFindTheirOwnRequestsInAnyOrder) {
