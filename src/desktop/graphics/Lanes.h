@@ -82,8 +82,8 @@ struct Group {
 
   FM_LANES bool AllZero(Pixels group) {
 #if defined(__x86_64__)
-    // The processors' own tests, which take fewer instructions than folding the lanes by hand.
-    // The eight's is AVX, which every processor with AVX2 has.
+    // The processors' own tests of a whole register: ptest for eight, which is AVX, as every processor with AVX2 has;
+    // a comparison and the mask of its bytes for four, as SSE2 has no ptest.
     if constexpr (kPixels == 8) {
       using Longs = Vector<long long, 4>;
       return __builtin_ia32_ptestz256(As<Longs>(group), As<Longs>(group));
@@ -115,7 +115,7 @@ struct Group {
     return (from * (256 - weights) + to * weights + 128) >> 8;
   }
 
-  // Spread as 32 bits, which the compiler broadcasts in one instruction where it assembled 16 bits lane by lane.
+  // Spread as 32 bits, each holding the share twice, so that the compiler broadcasts one value to every lane.
   FM_LANES Channels Everywhere(unsigned share) {
     return As<Channels>(Pixels{} + (share | share << 16));
   }
@@ -156,7 +156,7 @@ struct Group {
   FM_LANES Channels Positions(std::int64_t at, const Axis& axis, std::int64_t (&positions)[kPixels]) {
     // Positions only grow, or only shrink, along a span: where its first and last lie within the texture, all do,
     // as they do in most groups. SSE2 has no comparison of 64-bit lanes, so the four's drawer tells so once a group and
-    // then clamps nothing; AVX2 clamps at less than the branch costs.
+    // then clamps nothing; AVX2 compares them, and clamps every group without a branch.
 #if defined(__x86_64__)
     constexpr bool kTellInside = kPixels == 4;
 #else

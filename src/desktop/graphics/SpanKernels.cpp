@@ -74,7 +74,8 @@ std::int64_t PositionsBefore(std::int64_t x, std::int64_t step, std::int64_t cou
 }
 
 // The four texels around a position, and the shares of the right and of the lower ones. The helpers that the span's
-// loop calls for every pixel are inlined by force: at -O2 the compiler called them, at a quarter of the span's time.
+// loop calls for every pixel are inlined by force, so that no pixel pays for a call, whatever the compiler would
+// choose.
 struct Corners {
   Pixel upperLeft, upperRight, lowerLeft, lowerRight;
   unsigned across, down;

@@ -16,8 +16,8 @@
 namespace fm {
 namespace {
 
-// Room for the largest of common system fonts, whole collections of Chinese, Japanese and Korean among them, which are
-// some twenty megabytes; the two that the game ships are under one.
+// Room for the largest of common system fonts, whole collections of Chinese, Japanese and Korean among them; the two
+// that the game ships are far smaller.
 constexpr std::uint64_t kMaxFontBytes = 32 << 20;
 // SDL2_ttf measures in whole pixels, which at this size are fine enough.
 constexpr int kMeasuringSize = 1000;

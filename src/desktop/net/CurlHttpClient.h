@@ -10,7 +10,7 @@ namespace fm {
 struct StorageCredentials;
 
 struct HttpOptions {
-  // Room for a system's whole bundle, which is some two hundred kilobytes, many times over.
+  // Room for a system's whole bundle of certificates many times over; a larger file is refused.
   static constexpr std::uint64_t kMaxCaFileBytes = 4 << 20;
 
   // The certificates to trust in place of the system's, read once, with the first request. When it is not a regular

@@ -49,7 +49,7 @@ void Fill(PendingRasters::Job& job) {
   job.bitmap.reset();
 }
 
-// As for the pictures' rasterising: a vector picture of the game's is a few tens of kilobytes.
+// The bound within which the graphics read a picture to rasterise it, far above any of the game's own pictures.
 constexpr std::uint64_t kMaxPictureBytes = 16 << 20;
 
 // The file up to the end of the root's start tag, closed; the whole file when that tag cannot be found in it; nothing
@@ -172,7 +172,8 @@ void Sprite::FinishRasters() {
       filled += batch.size();
     }
   };
-  // Each holds a picture's decoding at once: more did not start the game faster, and cost memory.
+  // A few threads, each decoding one picture at a time, so that their number bounds the memory that the decodings in
+  // progress take.
   constexpr std::size_t kMostThreads = 4;
   const auto threads =
       static_cast<int>(std::min({jobs.size(), kMostThreads, static_cast<std::size_t>(WorkerPool::Cores())}));

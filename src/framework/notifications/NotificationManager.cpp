@@ -52,7 +52,8 @@ void NotificationManager::Initialize(NativeWrapper& inNativeWrapper, OnReceiveDa
   initialized = true;
   notificationGift = KEP::Save()->GetData<NotificationGift>(pushNotifKey).value_or(NotificationGift());
   notificationSchedule = KEP::Save()->GetData<NotificationSchedule>(localNotifIdKey).value_or(NotificationSchedule());
-  // Records of earlier versions gained every id again at each scheduling.
+  // A stored record that holds an id more than once is cut to one of each, and stored so, as every id in it is
+  // cancelled at each pause.
   std::vector<int>& ids = notificationSchedule.scheduledID;
   std::unordered_set<int> seen;
   if (std::erase_if(ids, [&](int id) { return !seen.insert(id).second; }) > 0) {
