@@ -76,7 +76,7 @@ TEST(Sprite, ScansTheRootOfAnSvgOnceInBlocksOfAnySize) {
       EXPECT_EQ(done, found);
       EXPECT_EQ(scan.Head(), head);
       // "<svg" is looked for again across the end of each block.
-      EXPECT_LE(scan.Examined(), text.size() * (block < 4 ? 4 : 2));
+      EXPECT_LE(scan.ExaminedForTests(), text.size() * (block < 4 ? 4 : 2));
     }
   }
 }

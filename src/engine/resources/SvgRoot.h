@@ -14,8 +14,9 @@ class SvgRootScan {
   bool Add(std::string_view block);
   // Once Add is true, the file up to the end of that tag, closed; before, all that was added.
   const std::string& Head() const { return text_; }
-  // How many bytes the scan has looked at, counting each time that it looks at one.
-  std::uint64_t Examined() const { return examined_; }
+  // For the tests only, which check that the scan looks at each byte once: how many bytes it has looked at, counting
+  // each time that it looks at one.
+  std::uint64_t ExaminedForTests() const { return examined_; }
 
  private:
   std::string text_;
