@@ -50,8 +50,15 @@ SandboxDialog::Request NoticeOf(const SqlitePreferences::SetAside& report) {
   const std::vector<std::string>& strays = report.strayFiles;
   const bool several = strays.size() > 1;
   if (report.park == Park::kAsItWas) {
-    const std::string what = several ? "Files beside your saved park belonged to no save here, so they were not used."
-                                     : "A file beside your saved park belonged to no save here, so it was not used.";
+    std::string what;
+    if (report.parkFound) {
+      what = several ? "Files beside your saved park belonged to no save here, so they were not used."
+                     : "A file beside your saved park belonged to no save here, so it was not used.";
+    } else {
+      what = several
+                 ? "Files in the save's folder belonged to no save here, so they were not used, and a new park begins."
+                 : "A file in the save's folder belonged to no save here, so it was not used, and a new park begins.";
+    }
     return {.title = "File Set Aside",
             .text = what + (several ? " They are kept as " : " It is kept as ") + ListOf(strays)};
   }
@@ -158,9 +165,14 @@ void Game::SetUpFirstScene() {
   if (preferences_->Report().IsNews()) ShowSetAsideNotice();
 }
 
+// The file asks for the notice at every start until the player has closed it, so that a game ended while it shows
+// gives it again.
 void Game::ShowSetAsideNotice() {
-  SandboxDialog::Show(NoticeOf(preferences_->Report()));
-  preferences_->NoticeShown();
+  SandboxDialog::Request notice = NoticeOf(preferences_->Report());
+  notice.onConfirm = [preferences = std::weak_ptr(preferences_)] {
+    if (const auto shown = preferences.lock()) shown->NoticeShown();
+  };
+  SandboxDialog::Show(std::move(notice));
 }
 
 bool Game::IsReady() const {

@@ -193,8 +193,13 @@ void Main::Save() {
 void Main::ReportFailedSave() {
   KEP::Critical("The save could not be stored");
   if (std::exchange(failedSaveReported_, true)) return;
-  gameSupport->nativeWrapper->ShowAlert(
-      "Could Not Save", "Your progress could not be saved. Please check that there is free space on this device.");
+  // Only a full disk is the player's to mend by making room.
+  using Fault = Preferences::Fault;
+  const Fault fault = KEP::Save()->LastFault();
+  const char* why = fault == Fault::kDiskFull      ? "Please check that there is free space on this device."
+                    : fault == Fault::kCannotWrite ? "The folder that holds it is read-only, or may not be written to."
+                                                   : "The device did not take it, and the game will try again.";
+  gameSupport->nativeWrapper->ShowAlert("Could Not Save", std::string("Your progress could not be saved. ") + why);
 }
 
 void Main::Load() {

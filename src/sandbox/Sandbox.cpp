@@ -1,5 +1,8 @@
 #include "sandbox/Sandbox.h"
 
+#include "engine/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "sandbox/FolderStorage.h"
 #include "sandbox/OutsideStandIns.h"
@@ -19,6 +22,8 @@ void AddSandboxTo(Platform& platform, const RemoteUrls& urls) {
 }
 
 void InstallSandboxServices() {
+  // The stand-ins' files lie in their folder and in the cloud saves' buckets below it.
+  Files::RemoveAbandonedDrafts(Engine::Get().Info().dataPath + "/sandbox", 2);
   OutsideServices& services = RunLocal<OutsideServices>();
   InstallOutsideStandIns(services);
   services.webView = std::make_shared<WebViewPanels>();

@@ -145,6 +145,30 @@ TEST(Files, AWriteReplacesWhatStandsInThePlaceAndNeverFollowsALink) {
   EXPECT_EQ(Files::Read(longest, 100), "long");
 }
 
+TEST(Files, AFileReplacedKeepsItsPermissionsAndACopyReplacesNothing) {
+  const TempFolder folder;
+  const std::string path = folder.Path() + "/kept";
+  ASSERT_TRUE(Files::Write(path, "private"));
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  ASSERT_TRUE(Files::Write(path, "still private"));
+  EXPECT_EQ(Files::Look(path).mode, 0600u);
+  EXPECT_EQ(Files::Look(path).kind, Files::Kind::kRegular);
+
+  EXPECT_TRUE(Files::CopyNew(path, folder.Path() + "/copy"));
+  EXPECT_EQ(Files::Read(folder.Path() + "/copy", 100), "still private");
+  fs::create_symlink(path, folder.Path() + "/link");
+  EXPECT_FALSE(Files::CopyNew(folder.Path() + "/copy", folder.Path() + "/link"));
+  EXPECT_FALSE(Files::RenameNoReplace(folder.Path() + "/copy", path));
+  EXPECT_EQ(Files::Read(path, 100), "still private");
+  EXPECT_EQ(Files::Look(folder.Path() + "/link").kind, Files::Kind::kLink);
+  EXPECT_EQ(Listing(folder.Path()), (std::vector<std::string>{"copy", "kept", "link -> " + path}));
+
+  // A folder that cannot be listed is answered, not thrown.
+  EXPECT_EQ(Files::Names(path), std::nullopt);
+  EXPECT_TRUE(Files::MakeFolders(folder.Path() + "/a/b/c"));
+  EXPECT_EQ(Files::Names(folder.Path() + "/a/b"), std::vector<std::string>{"c"});
+}
+
 TEST(Files, AnAppendNeverWritesThroughALinkNorIntoAPipe) {
   const TempFolder folder;
   const std::string path = folder.Path() + "/log";
@@ -154,7 +178,8 @@ TEST(Files, AnAppendNeverWritesThroughALinkNorIntoAPipe) {
   EXPECT_TRUE(Files::Append(path, "two"));
   EXPECT_EQ(Files::Read(path, 100), "one two");
   for (const auto& make : std::initializer_list<std::function<void()>>{[&] { fs::create_symlink(users, path); },
-                                                                       [&] { mkfifo(path.c_str(), 0600); }}) {
+                                                                       [&] { mkfifo(path.c_str(), 0600); },
+                                                                       [&] { fs::create_hard_link(users, path); }}) {
     fs::remove(path);
     make();
     EXPECT_TRUE(Files::Append(path, "three"));
@@ -216,12 +241,14 @@ TEST(Files, OnlyTheDraftsOfRunsThatAreGoneAreRemoved) {
       {folder.Path() + "/sandbox/photo.2024.06", false, std::chrono::hours(1)},
       // Behind a link to another folder.
       {linked, false, std::chrono::hours(1)},
+      // Deeper than the game writes.
+      {Files::DraftOf(folder.Path() + "/sandbox/storage/park/old/kept", ended, 0), false, std::chrono::hours(1)},
   };
   for (const auto& [file, removed, age] : kFiles) {
     ASSERT_TRUE(Files::Write(file, "draft"));
     fs::last_write_time(file, fs::file_time_type::clock::now() - age);
   }
-  Files::RemoveAbandonedDrafts(folder.Path());
+  Files::RemoveAbandonedDrafts(folder.Path(), 3);
   for (const auto& [file, removed, age] : kFiles) EXPECT_EQ(fs::exists(file), !removed) << file;
 }
 

@@ -48,9 +48,13 @@ TEST_F(DamagedSaveTest, AParkInAFileThatCannotBeWrittenGoesOnInANewOne) {
   const std::string file = dataFolder.Path() + "/prefs.db";
   Files::Write(file, Files::Read(file, kReadBackBytes)->replace(18, 1, 1, '\3'));
 
-  Start();
-  errors.clear();
-  EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with("Your saved park could not be written to"));
+  // A game ended before the player closed the notice gives it again.
+  for (int start = 0; start < 2; ++start) {
+    Start();
+    errors.clear();
+    EXPECT_TRUE(game->Text("Sandbox Dialog/bodyText").starts_with("Your saved park could not be written to"));
+    if (start == 0) game->Quit();
+  }
   game->Tap("Sandbox Dialog/confirmButton");
   EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 7);
   OpenZones(3, 9);
@@ -131,19 +135,19 @@ TEST_F(DamagedSaveTest, TheNoticeSaysWhatBecameOfTheParkAndTheFilesBesideIt) {
   }
 }
 
-// The start's check tries the records that the file holds, and the sound switches are not among them until the
-// player uses one.
+// Another program changed the file while the game ran: the sound switches, which the start's check did not try, are
+// the first record that it refuses.
 TEST_F(DamagedSaveTest, AFileThatRefusesTheSoundSwitchesIsRebuiltWhenThePlayerUsesOne) {
   Start();
   OpenZones(3, 7);
   game->Quit();
-  ASSERT_TRUE(Execute(dataFolder.Path() + "/prefs.db",
-                      "DELETE FROM prefs WHERE key = 'audioSettingKey';"
-                      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'audioSettingKey' "
-                      "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  ASSERT_TRUE(Execute(dataFolder.Path() + "/prefs.db", "DELETE FROM prefs WHERE key = 'audioSettingKey'"));
 
   Start();
   EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+  ASSERT_TRUE(Execute(dataFolder.Path() + "/prefs.db",
+                      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'audioSettingKey' "
+                      "BEGIN SELECT RAISE(ABORT, 'no'); END"));
   KEP::Audio()->SetAudio(false, AudioType::BGM);
   game->Wait(1);
   errors.clear();
@@ -163,14 +167,12 @@ TEST_F(DamagedSaveTest, ARebuildAsTheGameQuitsIsToldAtTheNextStart) {
   Start();
   OpenZones(3, 7);
   game->Quit();
-  // The start's check writes the park as it was, which the trigger lets through, and so do the saves until a zone
-  // reaches level 9.
+  Start();
+  EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+  // The saves go through until a zone reaches level 9.
   ASSERT_TRUE(Execute(dataFolder.Path() + "/prefs.db",
                       "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'playerData' AND "
                       "NEW.value LIKE '%\"levelNumber\":9.0,%' BEGIN SELECT RAISE(ABORT, 'no'); END"));
-
-  Start();
-  EXPECT_FALSE(game->Shown("Sandbox Dialog"));
   OpenZones(3, 9);
   game->Quit();
   errors.clear();
@@ -182,6 +184,19 @@ TEST_F(DamagedSaveTest, ARebuildAsTheGameQuitsIsToldAtTheNextStart) {
   game->Tap("Sandbox Dialog/confirmButton");
   Restart();
   EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+}
+
+// Without a save beside it, nothing speaks of one, and the notice says that a new park begins.
+TEST_F(DamagedSaveTest, AFileSetAsideWithNoParkBesideItSaysThatANewOneBegins) {
+  std::filesystem::create_symlink("/dev/zero", dataFolder.Path() + "/prefs.db-journal");
+  Start();
+  errors.clear();
+  EXPECT_EQ(game->Text("Sandbox Dialog/titleText"), "File Set Aside");
+  EXPECT_EQ(game->Text("Sandbox Dialog/bodyText"),
+            "A file in the save's folder belonged to no save here, so it was not used, and a new park begins. It is "
+            "kept as " +
+                dataFolder.Path() + "/prefs.db.damaged-1-journal");
+  Shot("file_set_aside_no_park");
 }
 
 TEST_F(DamagedSaveTest, ADamagedConsentIsAskedForAgainBeforeAnyServiceStarts) {

@@ -20,9 +20,14 @@ std::string DataFolder::DefaultPath() {
 
 DataFolder::DataFolder(const std::string& path) {
   std::error_code error;
-  path_ = std::filesystem::absolute(path, error);
-  if (!error) std::filesystem::create_directories(path_, error);
-  if (error) throw FatalError("the data folder " + path + " cannot be made: " + error.message());
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error || !Files::MakeFolders(absolute)) {
+    throw FatalError("the data folder " + path + " cannot be made: " + std::strerror(errno));
+  }
+  // The folders above it are the player's to choose, a link among them as on a home kept on another disk; only the
+  // names that the game keeps inside it are never followed. So it is known by the path with every link resolved.
+  path_ = std::filesystem::canonical(absolute, error);
+  if (error) throw FatalError("the data folder " + path + " cannot be found: " + error.message());
 
   descriptor_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) throw FatalError("the data folder " + path + " cannot be opened: " + std::strerror(errno));
@@ -31,7 +36,7 @@ DataFolder::DataFolder(const std::string& path) {
     close(descriptor_);
     throw FatalError("another game is already running on the data folder " + path_);
   }
-  // What a run that was ended while it wrote a file left behind.
+  // What a run that was ended while it wrote a file left behind, directly in it. The folders below are their owners'.
   Files::RemoveAbandonedDrafts(path_);
 }
 

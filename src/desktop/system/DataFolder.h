@@ -17,7 +17,7 @@ class DataFolder {
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
 
-  // Absolute.
+  // Absolute, with every link on the way resolved.
   const std::string& Path() const { return path_; }
 
  private:

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -26,6 +27,8 @@ namespace {
 constexpr int kBusyMilliseconds = 1000;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+// The whole schema of a file of ours, as SQLite keeps it: the table and the index of its key.
+constexpr std::string_view kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
 constexpr const char* kJournals[] = {"-journal", "-wal"};
 
 // The record that a rebuild puts into its new file, naming where the old one went. It asks for the notice to the
@@ -34,38 +37,11 @@ constexpr std::string_view kNoticeKey = "setAsideFile";
 
 // Set-aside numbers above this are none of ours, and the next number always fits.
 constexpr std::uint64_t kMostSetAsideNumber = 1'000'000'000'000'000'000;
+constexpr std::string_view kSetAsidePrefix = "prefs.db.damaged-";
 
-// None of these follows a link: a link in the place of the save or a journal is judged as what it is.
-
-// Also a link that leads nowhere, a pipe or a device.
-bool IsPresent(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0;
-}
-
-bool IsRegular(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// A regular file with at least one byte.
 bool HoldsBytes(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
-}
-
-// In bytes; 0 for what is missing.
-std::int64_t SizeOf(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) == 0 ? status.st_size : 0;
-}
-
-// Fails, with EEXIST, rather than replace whatever has the name `to`. Where the file system has no such rename, a
-// second link does the same, since making one never replaces anything.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  return link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0;
+  const Files::Entry entry = Files::Look(path);
+  return entry.IsRegular() && entry.size > 0;
 }
 
 // Four bytes in the order that SQLite writes them, from where a file holds them; 0 when it holds none there.
@@ -77,7 +53,8 @@ std::uint32_t ReadNumber(int descriptor, off_t offset) {
 
 // Each of our files has a number of its own in the header's user version, at byte 60, and a journal holds the first
 // page of the file that it was written for: its header, then after its first sector records of a page number, the
-// page and a checksum. The answer is 0 for a file or journal without a number, which tells nothing.
+// page and a checksum. A rebuild's new file takes the number of the file that it replaces. The answer is 0 for a file
+// or journal without a number, which tells nothing.
 constexpr off_t kStampOffset = 60;
 constexpr int kRecordsLookedAt = 64;
 constexpr std::int64_t kJournalSlack = 1 << 20;
@@ -109,26 +86,9 @@ std::uint32_t JournalStampOf(const std::string& journal) {
   return stamp;
 }
 
-std::int32_t NewStamp() {
+std::uint32_t NewStamp() {
   std::random_device random;
-  return static_cast<std::int32_t>(std::uniform_int_distribution<std::uint32_t>(1, INT32_MAX)(random));
-}
-
-bool Sync(const std::string& path, int flags) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
-  if (descriptor < 0) return false;
-  const bool synced = fsync(descriptor) == 0;
-  close(descriptor);
-  return synced;
-}
-
-bool SyncFile(const std::string& path) {
-  return Sync(path, 0);
-}
-
-// Makes the renames and removals in it durable.
-bool SyncFolder(const std::string& folder) {
-  return Sync(folder, O_DIRECTORY);
+  return std::uniform_int_distribution<std::uint32_t>(1, INT32_MAX)(random);
 }
 
 void RemoveWithJournals(const std::string& file) {
@@ -136,15 +96,13 @@ void RemoveWithJournals(const std::string& file) {
   std::remove(file.c_str());
 }
 
-// Through a draft, so that `to` is always whole. The draft is made afresh, never through a link in its place.
-bool CopyDurably(const std::string& from, const std::string& to) {
-  const std::string draft = to + ".new";
-  std::remove(draft.c_str());
-  std::error_code error;
-  std::filesystem::copy_file(from, draft, error);
-  if (!error && SyncFile(draft) && std::rename(draft.c_str(), to.c_str()) == 0) return true;
-  std::remove(draft.c_str());
-  return false;
+// The number that a set-aside file's name ends in, or none for any other name.
+std::optional<std::uint64_t> SetAsideNumber(std::string_view name) {
+  if (!name.starts_with(kSetAsidePrefix)) return std::nullopt;
+  std::uint64_t number = 0;
+  const auto [end, fault] = std::from_chars(name.data() + kSetAsidePrefix.size(), name.data() + name.size(), number);
+  if (fault != std::errc() || number == 0 || number > kMostSetAsideNumber) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -158,9 +116,20 @@ struct SqlitePreferences::DatabaseError {
     if (code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH) return true;
     return code == SQLITE_READONLY && access(file.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
   }
+  // A file size limit counts as a full disk: the file can grow no more.
+  Fault Kind() const {
+    if (code == SQLITE_FULL || error == ENOSPC || error == EDQUOT || error == EFBIG) return Fault::kDiskFull;
+    if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_AUTH ||
+        error == EROFS || error == EACCES || error == EPERM) {
+      return Fault::kCannotWrite;
+    }
+    return Fault::kOther;
+  }
 
   int code;
   std::string reason;
+  // errno, where the system said more.
+  int error = 0;
 };
 
 // Every failure is a DatabaseError.
@@ -168,10 +137,9 @@ class SqlitePreferences::Database {
  public:
   using Row = std::vector<std::string>;
 
-  explicit Database(const std::string& file) {
+  explicit Database(const std::string& file, int mode = SQLITE_OPEN_READWRITE) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int result = sqlite3_open_v2(file.c_str(), &connection, mode | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
@@ -209,7 +177,7 @@ class SqlitePreferences::Database {
  private:
   int Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw DatabaseError{result & 0xff, sqlite3_errmsg(connection_.get())};
+    throw DatabaseError{result & 0xff, sqlite3_errmsg(connection_.get()), sqlite3_system_errno(connection_.get())};
   }
 
   Owned<sqlite3, sqlite3_close> connection_;
@@ -224,9 +192,11 @@ SqlitePreferences::SqlitePreferences(const std::string& folder, StepHook afterSt
   KeepCopyBeforeRecovery();
   std::optional<DatabaseError> refusal;
   try {
-    if (IsPresent(file_)) {
+    if (Files::Look(file_).IsPresent()) {
       refusal = Load();
       RemoveWithJournals(file_ + ".unrecovered");
+    } else {
+      report_.parkFound = false;
     }
   } catch (const DatabaseError& error) {
     if (!error.IsDamage()) throw FatalError(Format("{0} cannot be read: {1}", file_, error.reason));
@@ -265,20 +235,21 @@ const std::string& SqlitePreferences::SetAsideFile() const {
 }
 
 void SqlitePreferences::NoticeShown() {
-  if (noticeInFile_) changedKeys_.emplace(kNoticeKey);
+  if (notice_) changedKeys_.emplace(kNoticeKey);
 }
 
 bool SqlitePreferences::Flush() {
-  if (changedKeys_.empty()) return true;
+  if (changedKeys_.empty() && !rebuiltOutOfPlace_) return true;
   try {
     WriteChanges();
   } catch (const DatabaseError& error) {
     // Closing rolls the transaction back, and lets the next flush find a disk that has become writable.
     database_.reset();
+    lastFault_ = error.Kind();
     WriteLog(LogLevel::Error, Format("{0} cannot be written: {1}", file_, error.reason));
     // A record that the file refuses would be refused at every flush, and the start's check tries only the records
     // that the file holds.
-    if (!IsRegular(file_) || !error.RefusesWrites(file_, Folder())) return false;
+    if (!Files::Look(file_).IsRegular() || !error.RefusesWrites(file_, Folder())) return false;
     // The notice of a rebuild in the session is of that rebuild alone.
     SetAside earlier = std::exchange(report_, {});
     bool rebuilt = false;
@@ -291,51 +262,83 @@ bool SqlitePreferences::Flush() {
       report_ = std::move(earlier);
       return false;
     }
-    changedKeys_.clear();
     if (whenRebuilt_) whenRebuilt_();
-    return true;
+  } catch (const FatalError& fatal) {
+    // A file in the save's place that cannot be moved out of the way.
+    database_.reset();
+    lastFault_ = Fault::kCannotWrite;
+    WriteLog(LogLevel::Error, fatal.what());
+    return false;
   }
   changedKeys_.clear();
+  lastFault_ = Fault::kNone;
   return true;
 }
 
-// A rebuild that was ended after it had set the old file aside has left its new one complete, and that takes the
-// old one's place now. Its record of where the old one went is read with the rest. Anything else in its place is
-// never taken.
+// A rebuild that was ended after its new file was complete has left that file under its own name, and it takes the old
+// one's place now, as the rebuild would have: when there is no save, or when it is the rebuild of the save that is
+// there, or of the one that its record says was set aside. Its record of where the old one went is read with the rest.
+// Anything else at its name is set aside, never taken and never deleted.
 void SqlitePreferences::FinishRebuild() {
-  const std::string rebuilt = file_ + ".rebuilt";
-  if (!IsPresent(rebuilt)) return;
-  if (!IsRegular(rebuilt)) {
-    report_.strayFiles.push_back(MoveAside(rebuilt, ""));
-    WriteLog(LogLevel::Error,
-             Format("{0} is no regular file, and was moved to {1}", rebuilt, report_.strayFiles.back()));
+  const std::string rebuilt = RebuiltFile();
+  const Files::Entry entry = Files::Look(rebuilt);
+  if (!entry.IsPresent()) return;
+  const bool hasJournal = Files::Look(rebuilt + "-journal").IsPresent() || Files::Look(rebuilt + "-wal").IsPresent();
+  const bool hasPark = Files::Look(file_).IsPresent();
+  // Ours is written whole before it takes its name, so that it never has a journal.
+  const bool whole = entry.IsRegular() && !hasJournal;
+  const std::uint32_t stamp = whole ? StampOf(rebuilt) : 0;
+  const std::optional<std::string> notice = whole ? NoticeIn(rebuilt) : std::nullopt;
+  const std::string named = notice && SetAsideNumber(*notice) ? Folder() + "/" + *notice : "";
+  const bool ofThePark = hasPark && stamp != 0 && stamp == StampOf(file_);
+  const bool ofTheSetAside = hasPark && stamp != 0 && !named.empty() && stamp == StampOf(named);
+  if (whole && (!hasPark || ofThePark || ofTheSetAside)) {
+    if (ofThePark) {
+      // The old file, which the rebuild had yet to set aside under the name that its new file gives.
+      const bool free = !named.empty() && !Files::Look(named).IsPresent();
+      const std::string aside = free && MoveAsideAs(file_, named) ? named : MoveAside(file_, "");
+      if (aside != named) report_.parkFiles.push_back(aside);
+    } else if (hasPark) {
+      report_.strayFiles.push_back(MoveAside(file_, ""));
+      WriteLog(LogLevel::Error,
+               Format("{0} is no save of this folder's, and was moved to {1}", file_, report_.strayFiles.back()));
+    }
+    if (!PutRebuiltInPlace()) throw FatalError(rebuilt + " cannot be put in the place of " + file_);
+    finishedRebuild_ = true;
+    WriteLog(LogLevel::Error, Format("{0} was put in place, to finish the rebuild of {1}", rebuilt, file_));
     return;
   }
-  if (IsPresent(file_) || IsPresent(rebuilt + "-journal")) return;
-  if (!RenameNoReplace(rebuilt, file_) || !SyncFolder(Folder())) {
-    throw FatalError(rebuilt + " cannot be put in the place of " + file_);
+  const std::string name = MoveAside(rebuilt, "");
+  // Without a save beside it, it may hold a park, which is not taken: a new one begins.
+  if (!hasPark && entry.IsRegular()) {
+    report_.park = SetAside::Park::kBegunAfresh;
+    report_.parkFiles.push_back(name);
+  } else {
+    report_.strayFiles.push_back(name);
   }
-  finishedRebuild_ = true;
-  WriteLog(LogLevel::Error, Format("{0} was put in place, to finish the rebuild of {1}", rebuilt, file_));
+  WriteLog(LogLevel::Error, Format("{0} is no whole rebuild of this save, and was moved to {1}", rebuilt, name));
 }
 
 // SQLite would play a journal back into whatever prefs.db it finds, so one without its database, or one written for
-// another file, is never left for it to find. One that is no regular file could make the first read wait for ever.
+// another file, is never left for it to find. One that is no regular file could make the first read wait for ever. The
+// save is never in write-ahead mode, so a log of that mode beside it is always another's.
 void SqlitePreferences::SetAsideStrayJournals() {
-  const bool hasDatabase = IsPresent(file_);
-  for (const char* suffix : kJournals) {
-    const std::string journal = file_ + suffix;
-    if (!IsPresent(journal)) continue;
-    if (hasDatabase && IsRegular(journal)) {
-      // One of ours holds at most each page of its database once, with a few bytes more, so a far larger one is
-      // not copied before it is played back.
-      const bool fits = SizeOf(journal) <= 2 * SizeOf(file_) + kJournalSlack;
-      const std::uint32_t stamp = JournalStampOf(journal);
-      if (fits && (stamp == 0 || stamp == StampOf(file_))) continue;
-    }
-    if (IsRegular(journal) && !HoldsBytes(journal)) {
+  const Files::Entry database = Files::Look(file_);
+  for (const std::string_view suffix : kJournals) {
+    const std::string journal = file_ + std::string(suffix);
+    const Files::Entry entry = Files::Look(journal);
+    if (!entry.IsPresent()) continue;
+    // Nothing to play back.
+    if (entry.IsRegular() && entry.size == 0) {
       std::remove(journal.c_str());
       continue;
+    }
+    if (suffix == "-journal" && database.IsPresent() && entry.IsRegular()) {
+      // One of ours holds at most each page of its database once, with a few bytes more, so a far larger one is
+      // not copied before it is played back.
+      const bool fits = entry.size <= 2 * database.size + kJournalSlack;
+      const std::uint32_t stamp = JournalStampOf(journal);
+      if (fits && (stamp == 0 || stamp == StampOf(file_))) continue;
     }
     const std::string name = MoveAside(journal, suffix);
     report_.strayFiles.push_back(name);
@@ -347,33 +350,48 @@ void SqlitePreferences::SetAsideStrayJournals() {
 // this one. So the bytes of both are kept until the database has passed its check, and set aside if it fails.
 void SqlitePreferences::KeepCopyBeforeRecovery() {
   const std::string kept = file_ + ".unrecovered";
-  // Left by a start that was ended before its check: those are the older bytes.
-  if (IsPresent(kept)) return;
-  bool hot = false;
-  for (const char* suffix : kJournals) {
-    std::remove((kept + suffix).c_str());
-    hot = hot || HoldsBytes(file_ + suffix);
+  if (const Files::Entry copy = Files::Look(kept); copy.IsPresent()) {
+    // Left by a start that was ended before its check: the older bytes of this very save.
+    const std::uint32_t stamp = copy.IsRegular() ? StampOf(kept) : 0;
+    if (stamp != 0 && stamp == StampOf(file_)) return;
+    report_.strayFiles.push_back(MoveAside(kept, ""));
+    WriteLog(LogLevel::Error,
+             Format("{0} is no copy of this save, and was moved to {1}", kept, report_.strayFiles.back()));
   }
-  if (!hot || !IsRegular(file_)) return;
-  bool copied = true;
-  for (const char* suffix : kJournals) {
-    if (IsPresent(file_ + suffix)) copied = copied && CopyDurably(file_ + suffix, kept + suffix);
-  }
-  // Last, since its presence says that the journals beside it are whole.
-  copied = copied && CopyDurably(file_, kept) && SyncFolder(Folder());
+  // A copy's journals are written before it, so without it they are of a copy that was never finished.
+  for (const char* suffix : kJournals) std::remove((kept + suffix).c_str());
+  if (!HoldsBytes(file_ + "-journal") || !Files::Look(file_).IsRegular()) return;
+  // Last, since its presence says that the journal beside it is whole.
+  const bool copied = Files::CopyNew(file_ + "-journal", kept + "-journal") && Files::CopyNew(file_, kept);
   if (copied) return;
   RemoveWithJournals(kept);
   WriteLog(LogLevel::Error, Format("{0} has a journal to play back, and no copy of the two can be kept", file_));
 }
 
 std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
-  if (!IsRegular(file_)) throw DatabaseError{SQLITE_NOTADB, "it is not a regular file"};
+  if (!Files::Look(file_).IsRegular()) throw DatabaseError{SQLITE_NOTADB, "it is not a regular file"};
   Database database(file_);
   const std::vector<Database::Row> faults = database.Run("PRAGMA integrity_check(1)");
   if (faults != std::vector<Database::Row>{{"ok"}}) throw DatabaseError{SQLITE_CORRUPT, "it fails its integrity check"};
   // The first flush makes the file whole, with its table, so an empty one is no save of ours.
   if (database.Run("PRAGMA page_count") == std::vector<Database::Row>{{"0"}}) {
     throw DatabaseError{SQLITE_NOTADB, "it is empty"};
+  }
+  // Another program may have turned it to write-ahead mode, whose log the next start would take for another's. Going
+  // back keeps every record; a file that cannot be written stays as it is, and is judged below.
+  if (database.Run("PRAGMA journal_mode") == std::vector<Database::Row>{{"wal"}}) {
+    try {
+      database.Run("PRAGMA journal_mode = DELETE");
+    } catch (const DatabaseError& error) {
+      WriteLog(LogLevel::Error, Format("{0} stays in write-ahead mode: {1}", file_, error.reason));
+    }
+  }
+  // A trigger or a view may make a write do nothing, or undo it, without a word; an index or a table of another layout
+  // may refuse it. So anything beyond the game's own table makes the file another's.
+  bool ours = true;
+  for (const Database::Row& row : database.Run("SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_master")) {
+    ours = ours && (row == Database::Row{"table", "prefs", "prefs", std::string(kTableSql)} ||
+                    row == Database::Row{"index", "sqlite_autoindex_prefs_1", "prefs", ""});
   }
   std::optional<std::string> notice;
   if (!database.Run("SELECT name FROM sqlite_master WHERE name = 'prefs'").empty()) {
@@ -385,17 +403,15 @@ std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
       }
     }
   }
-  noticeInFile_ = notice.has_value();
+  notice_ = notice;
+  opened_ = Files::Look(file_);
   if (notice || finishedRebuild_) {
     report_.park = SetAside::Park::kCarriedOver;
     // The record is read from the file like any other, so it counts only when it names one of our set-aside files.
-    const std::string prefix = "prefs.db.damaged-";
-    const std::string_view digits =
-        notice ? std::string_view(*notice).substr(std::min(notice->size(), prefix.size())) : std::string_view();
-    const bool named = notice && notice->starts_with(prefix) && !digits.empty() && digits.size() <= 19 &&
-                       digits.find_first_not_of("0123456789") == digits.npos;
-    if (named && IsPresent(Folder() + "/" + *notice)) report_.parkFiles.push_back(Folder() + "/" + *notice);
+    const std::string named = notice && SetAsideNumber(*notice) ? Folder() + "/" + *notice : "";
+    if (!named.empty() && Files::Look(named).IsPresent()) report_.parkFiles.push_back(named);
   }
+  if (!ours) return DatabaseError{SQLITE_ERROR, "it holds more than the game's own table"};
 
   // A file that can be read but not written would lose every later save, so what a save writes is tried at once, and
   // undone: every record again, in its place, since a trigger may refuse only one of them, and a record of a text key
@@ -414,15 +430,15 @@ std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
   return std::nullopt;
 }
 
-// When the file was played back from a journal, what it was before comes first, and then the file as it is: the copy
-// may be of another save, left by a start that was ended before its check, so neither is ever deleted.
+// When the file was played back from a journal, what it was before comes first, and then the file as it is.
 void SqlitePreferences::SetAsideDamaged(const DatabaseError& damage) {
   values_.clear();
-  noticeInFile_ = false;
+  notice_.reset();
+  opened_ = {};
   report_.park = SetAside::Park::kBegunAfresh;
   report_.parkFiles.clear();
   const std::string kept = file_ + ".unrecovered";
-  if (IsPresent(kept)) {
+  if (Files::Look(kept).IsPresent()) {
     report_.parkFiles.push_back(MoveAside(kept, ""));
     WriteLog(LogLevel::Error, Format("{0} is damaged ({1}) once its journal was played back; what it was before is "
                                      "kept as {2}",
@@ -434,15 +450,22 @@ void SqlitePreferences::SetAsideDamaged(const DatabaseError& damage) {
 }
 
 // The new file is complete and durable before the old one moves, so that an end at any step leaves one of them in
-// place, or the new one ready to take it at the next start.
-// The name of the old file's place among the set-aside files is chosen first, so that the new file can name it.
+// place, or the new one ready to take it at the next start. The name of the old file's place among the set-aside files
+// is chosen first, so that the new file can name it.
 bool SqlitePreferences::Rebuild(const DatabaseError& refusal) {
-  const std::string rebuilt = file_ + ".rebuilt";
+  const std::string rebuilt = RebuiltFile();
+  // Whatever stands at the new file's name is not this rebuild's, and may be all that is left of a park.
+  if (Files::Look(rebuilt).IsPresent()) {
+    report_.strayFiles.push_back(MoveAside(rebuilt, ""));
+    WriteLog(LogLevel::Error,
+             Format("{0} was in the way of a rebuild, and was moved to {1}", rebuilt, report_.strayFiles.back()));
+  }
   const std::string aside = FreeSetAsideName();
+  const std::optional<std::string> notice = std::exchange(notice_, std::filesystem::path(aside).filename().string());
   try {
-    MakeFile(rebuilt, &aside);
+    MakeFile(rebuilt, StampOf(file_));
   } catch (const DatabaseError& error) {
-    RemoveWithJournals(rebuilt);
+    notice_ = notice;
     WriteLog(LogLevel::Error, Format("{0} cannot be written ({1}), and no new one can be made ({2})", file_,
                                      refusal.reason, error.reason));
     return false;
@@ -450,37 +473,43 @@ bool SqlitePreferences::Rebuild(const DatabaseError& refusal) {
   Step(RebuildStep::kCopyWritten);
   database_.reset();
   if (!MoveAsideAs(file_, aside)) {
+    notice_ = notice;
+    // Only just made, and nobody else's.
     RemoveWithJournals(rebuilt);
     WriteLog(LogLevel::Error,
              Format("{0} cannot be written ({1}), and cannot be moved to {2}", file_, refusal.reason, aside));
     return false;
   }
   Step(RebuildStep::kOldSetAside);
-  if (!RenameNoReplace(rebuilt, file_) || !SyncFolder(Folder())) {
-    throw FatalError(rebuilt + " cannot be put in the place of " + file_);
-  }
-  Step(RebuildStep::kCopyInPlace);
-  noticeInFile_ = true;
   report_.park = SetAside::Park::kCarriedOver;
   report_.parkFiles.push_back(aside);
+  // The records are safe in the new file from here on, which the next flush or start puts in place when it cannot
+  // take its place now.
+  rebuiltOutOfPlace_ = !PutRebuiltInPlace();
+  if (rebuiltOutOfPlace_) {
+    WriteLog(LogLevel::Error, Format("{0} cannot be put in the place of {1} yet", rebuilt, file_));
+  } else {
+    opened_ = Files::Look(file_);
+    Step(RebuildStep::kCopyInPlace);
+  }
   WriteLog(LogLevel::Error,
            Format("{0} cannot be written ({1}), so its records went into a new one, and it was moved to {2}", file_,
                   refusal.reason, aside));
   return true;
 }
 
+bool SqlitePreferences::PutRebuiltInPlace() const {
+  if (!Files::RenameNoReplace(RebuiltFile(), file_)) return false;
+  Files::SyncFolder(Folder());
+  return true;
+}
+
 // The highest number in use, so that the last file set aside is always the one with the highest.
 std::uint64_t SqlitePreferences::LastSetAsideNumber() const {
-  const std::string prefix = "prefs.db.damaged-";
+  const std::optional<std::vector<std::string>> names = Files::Names(Folder());
+  if (!names) throw FatalError(Format("the data folder {0} cannot be listed: {1}", Folder(), std::strerror(errno)));
   std::uint64_t last = 0;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
-    const std::string name = entry.path().filename();
-    if (!name.starts_with(prefix)) continue;
-    std::uint64_t number = 0;
-    const auto [end, fault] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
-    if (fault == std::errc() && number <= kMostSetAsideNumber) last = std::max(last, number);
-  }
+  for (const std::string& name : *names) last = std::max(last, SetAsideNumber(name).value_or(0));
   return last;
 }
 
@@ -488,8 +517,8 @@ std::uint64_t SqlitePreferences::LastSetAsideNumber() const {
 std::string SqlitePreferences::FreeSetAsideName() const {
   for (std::uint64_t number = LastSetAsideNumber() + 1;; ++number) {
     const std::string name = Format("{0}.damaged-{1}", file_, number);
-    bool taken = IsPresent(name);
-    for (const char* suffix : kJournals) taken = taken || IsPresent(name + suffix);
+    bool taken = Files::Look(name).IsPresent();
+    for (const char* suffix : kJournals) taken = taken || Files::Look(name + suffix).IsPresent();
     if (!taken) return name;
   }
 }
@@ -498,10 +527,10 @@ std::string SqlitePreferences::FreeSetAsideName() const {
 // needs none of them, and a journal left behind would be played back into the file that takes its place.
 bool SqlitePreferences::MoveAsideAs(const std::string& from, const std::string& name) const {
   for (const char* suffix : kJournals) {
-    if (IsPresent(from + suffix) && !RenameNoReplace(from + suffix, name + suffix)) return false;
+    if (Files::Look(from + suffix).IsPresent() && !Files::RenameNoReplace(from + suffix, name + suffix)) return false;
   }
-  if (!RenameNoReplace(from, name)) return false;
-  if (!SyncFolder(Folder())) throw FatalError(from + " cannot be moved out of the way durably");
+  if (!Files::RenameNoReplace(from, name)) return false;
+  Files::SyncFolder(Folder());
   return true;
 }
 
@@ -511,50 +540,76 @@ std::string SqlitePreferences::MoveAside(const std::string& from, std::string_vi
   // A name is taken between the look and the rename only by another program, which the lock does not stop.
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name = FreeSetAsideName() + std::string(suffix);
-    const bool moved = suffix.empty() ? MoveAsideAs(from, name) : RenameNoReplace(from, name);
-    if (moved && (suffix.empty() || SyncFolder(Folder()))) return name;
+    const bool moved = suffix.empty() ? MoveAsideAs(from, name) : Files::RenameNoReplace(from, name);
+    if (moved) {
+      Files::SyncFolder(Folder());
+      return name;
+    }
     if (errno != EEXIST) break;
   }
   throw FatalError(from + " cannot be moved out of the way");
 }
 
-// Written whole under its own name and synced, folder and all, so that a rename puts a complete file in place. A
-// rebuild's file holds the records, and the record that names where the old one goes.
-void SqlitePreferences::MakeFile(const std::string& path, const std::string* setAside) const {
-  RemoveWithJournals(path);
-  {
-    Database database(path);
-    database.Run("BEGIN IMMEDIATE");
-    database.Run(kCreateTable);
-    database.Run(Format("PRAGMA user_version = {0}", NewStamp()).c_str());
-    if (setAside) {
-      for (const auto& [key, value] : values_) database.Put(key, value);
-      database.Put(kNoticeKey, std::filesystem::path(*setAside).filename().string());
-    }
-    database.Run("COMMIT");
+std::optional<std::string> SqlitePreferences::NoticeIn(const std::string& file) const {
+  try {
+    Database database(file, SQLITE_OPEN_READONLY);
+    const std::vector<Database::Row> rows =
+        database.Run("SELECT value FROM prefs WHERE key = ?", {std::string_view(kNoticeKey)});
+    if (!rows.empty()) return rows.front().front();
+  } catch (const DatabaseError&) {
   }
-  if (!SyncFile(path) || !SyncFolder(Folder())) throw DatabaseError{SQLITE_IOERR, "it cannot be synced"};
+  return std::nullopt;
 }
 
-// Made under another name and then renamed, so that no one ever finds an empty prefs.db.
-void SqlitePreferences::CreateFile() {
-  const std::string fresh = file_ + ".new";
-  MakeFile(fresh, nullptr);
-  if (std::rename(fresh.c_str(), file_.c_str()) != 0 || !SyncFolder(Folder())) {
-    throw DatabaseError{SQLITE_CANTOPEN, "it cannot be put in place"};
+// Written whole as a draft and synced, and only then given its name, which it takes only when nothing else has it:
+// the file at `path` always holds every record that the game holds, and a rebuild's the record that names where the
+// old one goes. It keeps the permission bits of the save that it joins or replaces.
+void SqlitePreferences::MakeFile(const std::string& path, std::uint32_t stamp) const {
+  const std::optional<std::string> draft = Files::NewDraft(path);
+  if (!draft)
+    throw DatabaseError{SQLITE_CANTOPEN, Format("{0} cannot be made: {1}", path, std::strerror(errno)), errno};
+  try {
+    Database database(*draft);
+    // A draft is whole or abandoned, so it needs no journal.
+    database.Run("PRAGMA journal_mode = MEMORY");
+    database.Run("BEGIN IMMEDIATE");
+    database.Run(kCreateTable);
+    database.Run(Format("PRAGMA user_version = {0}", static_cast<std::int32_t>(stamp ? stamp : NewStamp())).c_str());
+    for (const auto& [key, value] : values_) database.Put(key, value);
+    if (notice_) database.Put(kNoticeKey, *notice_);
+    database.Run("COMMIT");
+  } catch (const DatabaseError&) {
+    std::remove(draft->c_str());
+    throw;
   }
+  if (const Files::Entry save = Files::Look(file_); save.IsRegular()) chmod(draft->c_str(), save.mode);
+  if (!Files::SyncFile(*draft) || !Files::RenameNoReplace(*draft, path)) {
+    const int error = errno;
+    std::remove(draft->c_str());
+    throw DatabaseError{SQLITE_IOERR, Format("{0} cannot be put in place: {1}", path, std::strerror(error)), error};
+  }
+  Files::SyncFolder(Folder());
 }
 
 void SqlitePreferences::WriteChanges() {
+  // A save that was removed or replaced while the game ran is no longer the file that the game has been writing, and
+  // the records that it held are in none other.
+  const Files::Entry now = Files::Look(file_);
+  const bool replaced = opened_.IsPresent() && !now.IsSameAs(opened_);
+  if (replaced) {
+    database_.reset();
+    WriteLog(LogLevel::Error, Format("{0} was removed or replaced while the game ran, and is written anew", file_));
+  }
   if (!database_) {
-    if (!Files::Exists(file_)) CreateFile();
+    if (replaced || rebuiltOutOfPlace_ || !now.IsRegular()) OpenNewFile();
     database_ = std::make_unique<Database>(file_);
+    opened_ = Files::Look(file_);
   }
   database_->Run("BEGIN IMMEDIATE");
   database_->Run(kCreateTable);
   // Files made before there were numbers get theirs.
   if (database_->Run("PRAGMA user_version") == std::vector<Database::Row>{{"0"}}) {
-    database_->Run(Format("PRAGMA user_version = {0}", NewStamp()).c_str());
+    database_->Run(Format("PRAGMA user_version = {0}", static_cast<std::int32_t>(NewStamp())).c_str());
   }
   for (const std::string& key : changedKeys_) {
     if (const auto entry = values_.find(key); entry != values_.end()) {
@@ -564,7 +619,27 @@ void SqlitePreferences::WriteChanges() {
     }
   }
   database_->Run("COMMIT");
-  if (changedKeys_.contains(kNoticeKey)) noticeInFile_ = false;
+  if (changedKeys_.contains(kNoticeKey)) notice_.reset();
+}
+
+// Puts a file that holds every record in the save's place: the rebuild's new one that could not take it yet, or else a
+// new one. Whatever stands there is moved out of the way first, since it is not the file that the game has been
+// writing.
+void SqlitePreferences::OpenNewFile() {
+  if (Files::Look(file_).IsPresent()) {
+    const std::string name = MoveAside(file_, "");
+    WriteLog(LogLevel::Error, Format("{0} is no file of the game's, and was moved to {1}", file_, name));
+  }
+  if (rebuiltOutOfPlace_) {
+    if (!PutRebuiltInPlace()) {
+      throw DatabaseError{SQLITE_CANTOPEN,
+                          Format("{0} cannot be put in place: {1}", RebuiltFile(), std::strerror(errno)), errno};
+    }
+    rebuiltOutOfPlace_ = false;
+  } else {
+    // Its number is its own: the file that the game wrote before is gone, and a journal of it is none of this one's.
+    MakeFile(file_, 0);
+  }
 }
 
 void SqlitePreferences::Step(RebuildStep step) const {

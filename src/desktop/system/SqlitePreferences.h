@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/system/DataFolder.h"
+#include "engine/core/Files.h"
 #include "engine/platform/Preferences.h"
 
 namespace fm {
@@ -35,13 +36,16 @@ class SqlitePreferences final : public Preferences {
     std::vector<std::string> parkFiles;
     // Journals, links and other files in the place of the save's that belonged to no save here.
     std::vector<std::string> strayFiles;
+    // Whether there was a save in the folder at start.
+    bool parkFound = true;
 
     bool IsNews() const { return park != Park::kAsItWas || !strayFiles.empty(); }
   };
 
   // Locks the folder and reads everything. A damaged database is moved to a new name, and the preferences start empty.
-  // One that can be read but not written is moved as well, once what it held has been written into a new one. One that
-  // is whole but cannot be read is a FatalError. Nothing is ever renamed over another file.
+  // One that can be read but not written, or that holds more than the game's table, is moved as well, once what it
+  // held has been written into a new one. One that is whole but cannot be read is a FatalError. No rename in the folder
+  // replaces a file.
   explicit SqlitePreferences(const std::string& folder, StepHook afterStep = nullptr);
   ~SqlitePreferences() override;
 
@@ -52,6 +56,7 @@ class SqlitePreferences final : public Preferences {
   // A file that refuses the flush, as a trigger or a table of another layout may refuse a record that it did not hold
   // at start, is rebuilt at once with every record, and `whenRebuilt` is called; then the flush has succeeded.
   bool Flush() override;
+  Fault LastFault() const override { return lastFault_; }
 
   const std::string& Folder() const { return folder_.Path(); }
   // What this start did, or the latest rebuild of a flush since.
@@ -69,20 +74,25 @@ class SqlitePreferences final : public Preferences {
   class Database;
   struct DatabaseError;
 
+  std::string RebuiltFile() const { return file_ + ".rebuilt"; }
   void FinishRebuild();
   void SetAsideStrayJournals();
   void KeepCopyBeforeRecovery();
   // Answers why the file refuses to be written, when it does.
   std::optional<DatabaseError> Load();
   void SetAsideDamaged(const DatabaseError& damage);
-  // Answers whether the records are in a new file in the place of the old one.
+  // Answers whether the records are in a new file that has taken the old one's place, or will at the next flush.
   bool Rebuild(const DatabaseError& refusal);
+  bool PutRebuiltInPlace() const;
   std::uint64_t LastSetAsideNumber() const;
   std::string FreeSetAsideName() const;
   std::string MoveAside(const std::string& from, std::string_view suffix) const;
   bool MoveAsideAs(const std::string& from, const std::string& name) const;
-  void MakeFile(const std::string& path, const std::string* setAside) const;
-  void CreateFile();
+  // The record of where the old file went, in a rebuild's new file.
+  std::optional<std::string> NoticeIn(const std::string& file) const;
+  // With every record, and the file number `stamp`, or a new one for 0.
+  void MakeFile(const std::string& path, std::uint32_t stamp) const;
+  void OpenNewFile();
   void WriteChanges();
   void Step(RebuildStep step) const;
 
@@ -93,8 +103,13 @@ class SqlitePreferences final : public Preferences {
   std::function<void()> whenRebuilt_;
   // Whether this start put a rebuild's new file in place.
   bool finishedRebuild_ = false;
-  // Whether the file holds a rebuild's record of where the old one went.
-  bool noticeInFile_ = false;
+  // Whether a rebuild's new file waits beside the save's place for the next flush to put it there.
+  bool rebuiltOutOfPlace_ = false;
+  // A rebuild's record of where the old file went, which the file holds until its notice has been shown.
+  std::optional<std::string> notice_;
+  // The file that the game reads and writes, to tell when somebody else has removed or replaced it.
+  Files::Entry opened_;
+  Fault lastFault_ = Fault::kNone;
   std::unique_ptr<Database> database_;
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> changedKeys_;

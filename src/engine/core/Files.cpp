@@ -35,14 +35,23 @@ bool IsNumber(std::string_view text) {
   return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// A folder's entry is only on the disk once the folder is synced. A file system that cannot sync a folder (EINVAL)
-// keeps nothing more for being asked.
-bool SyncFolder(const fs::path& folder) {
-  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool SyncOpened(const std::string& path, int flags) {
+  const int descriptor = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_CLOEXEC | flags);
   if (descriptor < 0) return false;
-  const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+  const bool synced = fsync(descriptor) == 0 || ((flags & O_DIRECTORY) && errno == EINVAL);
   close(descriptor);
   return synced;
+}
+
+// Makes a draft beside `path` that nothing stood at: O_EXCL fails on any name that is taken, a link or a pipe included,
+// so that nothing that stands there is opened. Answers its descriptor, or -1.
+int MakeDraft(const std::string& path, std::string& draft) {
+  for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
+    draft = DraftOf(path, getpid(), attempt);
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file >= 0 || errno != EEXIST) return file;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -55,6 +64,74 @@ bool Exists(const std::string& path) {
 bool IsFolder(const std::string& path) {
   std::error_code ignored;
   return fs::is_directory(path, ignored);
+}
+
+Entry Look(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return {};
+  Entry entry{.size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0)),
+              .links = status.st_nlink,
+              .mode = static_cast<unsigned>(status.st_mode & 07777),
+              .device = status.st_dev,
+              .inode = status.st_ino};
+  entry.kind = S_ISREG(status.st_mode)   ? Kind::kRegular
+               : S_ISDIR(status.st_mode) ? Kind::kFolder
+               : S_ISLNK(status.st_mode) ? Kind::kLink
+                                         : Kind::kOther;
+  return entry;
+}
+
+std::optional<std::vector<std::string>> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    names.push_back(entry->path().filename());
+  }
+  if (error) return std::nullopt;
+  return names;
+}
+
+bool MakeFolders(const std::string& folder) {
+  const fs::path path = fs::path(folder).lexically_normal();
+  if (path.empty() || IsFolder(path)) return true;
+  const fs::path parent = path.parent_path();
+  if (!parent.empty() && !MakeFolders(parent.string())) return false;
+  if (mkdir(path.c_str(), 0755) != 0) return errno == EEXIST && IsFolder(path);
+  return SyncFolder(parent.empty() ? "." : parent.string());
+}
+
+bool SyncFile(const std::string& path) {
+  return SyncOpened(path, O_NOFOLLOW);
+}
+
+bool SyncFolder(const std::string& folder) {
+  return SyncOpened(folder, O_DIRECTORY);
+}
+
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // Where the file system has no such rename, a second link does the same, since making one never replaces anything.
+  return link(from.c_str(), to.c_str()) == 0 && unlink(from.c_str()) == 0;
+}
+
+bool CopyNew(const std::string& from, const std::string& to) {
+  OpenedFile source(from, std::numeric_limits<std::uint64_t>::max());
+  std::string draft;
+  const int file = source ? MakeDraft(to, draft) : -1;
+  if (file < 0) return false;
+  bool written = true;
+  char block[65536];
+  for (std::optional<std::size_t> count; written && (count = source.ReadSome(block, sizeof block)) && *count > 0;) {
+    written = WriteAll(file, std::string_view(block, *count));
+  }
+  written = written && source && fsync(file) == 0;
+  if (close(file) != 0 || !written || !RenameNoReplace(draft, to)) {
+    unlink(draft.c_str());
+    return false;
+  }
+  SyncFolder(fs::path(to).parent_path().string());
+  return true;
 }
 
 std::string BoundedRead::Reason() const {
@@ -139,27 +216,22 @@ bool Write(const std::string& path, std::string_view content, Sync sync) {
 
 bool Write(const std::string& path, std::initializer_list<std::string_view> parts, Sync sync) {
   const fs::path target(path);
-  if (!target.has_filename()) return false;
-  std::error_code ignored;
-  fs::create_directories(target.parent_path(), ignored);
+  if (!target.has_filename() || !MakeFolders(target.parent_path().string())) return false;
   std::string draft;
-  int file = -1;
-  // O_EXCL fails on any name that is taken, a link or a pipe included, so that nothing that stands there is opened.
-  for (int attempt = 0; file < 0 && attempt < kDraftAttempts; ++attempt) {
-    draft = DraftOf(path, getpid(), attempt);
-    file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file < 0 && errno != EEXIST) return false;
-  }
+  const int file = MakeDraft(path, draft);
   if (file < 0) return false;
   bool written = true;
   for (const std::string_view part : parts) written = written && WriteAll(file, part);
+  // A file that the player has kept from others' eyes stays so.
+  if (const Entry replaced = Look(path); replaced.IsRegular()) written = written && fchmod(file, replaced.mode) == 0;
   written = written && (sync == Sync::kNone || fsync(file) == 0);
   // rename() replaces a link itself, never what it leads to.
   if (close(file) != 0 || !written || rename(draft.c_str(), path.c_str()) != 0) {
     unlink(draft.c_str());
     return false;
   }
-  return sync == Sync::kNone || SyncFolder(target.parent_path());
+  if (sync == Sync::kDurable) SyncFolder(target.parent_path().string());
+  return true;
 }
 
 bool WriteThrough(const std::string& path, std::string_view content) {
@@ -178,6 +250,14 @@ std::string DraftOf(const std::string& path, std::int64_t pid, int attempt) {
   const std::string name = target.filename().string().substr(0, kDraftNameBytes);
   return (target.parent_path() / ("." + name + "." + std::to_string(pid) + "." + std::to_string(attempt))).string() +
          std::string(kDraftEnd);
+}
+
+std::optional<std::string> NewDraft(const std::string& path) {
+  std::string draft;
+  const int file = MakeDraft(path, draft);
+  if (file < 0) return std::nullopt;
+  close(file);
+  return draft;
 }
 
 std::optional<std::int64_t> DraftWriter(std::string_view name) {
@@ -200,15 +280,14 @@ bool IsAbandoned(std::int64_t writer, std::chrono::seconds age) {
   return age > kLongestWrite || (kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH);
 }
 
-void RemoveAbandonedDrafts(const std::string& folder) {
-  constexpr int kDeepest = 4;
+void RemoveAbandonedDrafts(const std::string& folder, int depth) {
   std::error_code error;
   fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
   for (const fs::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
-    if (entry.depth() >= kDeepest) entry.disable_recursion_pending();
+    if (entry.depth() >= depth) entry.disable_recursion_pending();
     const std::optional<std::int64_t> writer = DraftWriter(entry->path().filename().string());
     std::error_code ignored;
-    if (!writer || entry->is_directory(ignored)) continue;
+    if (!writer || !entry->is_regular_file(ignored) || entry->is_symlink(ignored)) continue;
     const auto written = fs::last_write_time(entry->path(), ignored);
     const auto age = std::chrono::duration_cast<std::chrono::seconds>(fs::file_time_type::clock::now() - written);
     if (!ignored && IsAbandoned(*writer, age)) fs::remove(entry->path(), ignored);
@@ -216,14 +295,14 @@ void RemoveAbandonedDrafts(const std::string& folder) {
 }
 
 bool Append(const std::string& path, std::string_view content) {
-  std::error_code ignored;
-  fs::create_directories(fs::path(path).parent_path(), ignored);
+  if (!MakeFolders(fs::path(path).parent_path().string())) return false;
   // Without O_NONBLOCK, opening a pipe that nobody reads would wait for a reader; without O_NOFOLLOW, a link would
   // lead to somebody else's file.
   const int file =
       open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
   struct stat status {};
-  if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+  // A file of more than one name is somebody else's too, under the other.
+  if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
     const bool written = WriteAll(file, content);
     return close(file) == 0 && written;
   }

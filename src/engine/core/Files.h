@@ -14,6 +14,39 @@ namespace fm::Files {
 bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);
 
+// What stands at a path, looked at without following a link: a link is judged as what it is.
+enum class Kind { kNone, kRegular, kFolder, kLink, kOther };
+struct Entry {
+  Kind kind = Kind::kNone;
+  std::uint64_t size = 0;
+  std::uint64_t links = 0;
+  // The permission bits.
+  unsigned mode = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+
+  bool IsPresent() const { return kind != Kind::kNone; }
+  bool IsRegular() const { return kind == Kind::kRegular; }
+  // The same file as `other`, under whatever name.
+  bool IsSameAs(const Entry& other) const { return IsPresent() && device == other.device && inode == other.inode; }
+};
+Entry Look(const std::string& path);
+
+// Every name in `folder`, of every kind, unsorted; none when it cannot be listed.
+std::optional<std::vector<std::string>> Names(const std::string& folder);
+
+// Makes the folder and those missing above it, each made durable in its parent.
+bool MakeFolders(const std::string& folder);
+// fsync. A folder's entries, its renames and removals, are only on the disk once the folder is synced; a file system
+// that cannot sync a folder (EINVAL) keeps nothing more for being asked, and counts as synced.
+bool SyncFile(const std::string& path);
+bool SyncFolder(const std::string& folder);
+// Renames, but fails with EEXIST rather than replace whatever has the name `to`, a link or a pipe included.
+bool RenameNoReplace(const std::string& from, const std::string& to);
+// A durable copy of the regular file `from` under the new name `to`, written as Write writes, but failing rather than
+// replace anything that stands at `to`.
+bool CopyNew(const std::string& from, const std::string& to);
+
 // Every file the game reads may have been put there by someone else: a pipe, a device, a link to either, or far larger
 // than it should be. A bounded read opens it without waiting for a writer, takes only a regular file, and stops at
 // `maxBytes`, growing its buffer as the file really grows, so that a claimed size costs nothing.
@@ -68,7 +101,9 @@ class OpenedFile {
 // Every file that the game writes is written the same way: under a fresh name of its own beside it, made so that it
 // never follows a link nor opens anything that is there already, then renamed over it. That replaces whatever stood in
 // its place, a link itself and never what it leads to, a pipe or an older file, in one step, so that a reader sees the
-// whole of the old file or the whole of the new one. Missing folders are made.
+// whole of the old file or the whole of the new one. A regular file replaced keeps its permission bits. Missing
+// folders are made. True once the new file is in place: a folder that cannot be synced then leaves it there, perhaps
+// not yet durable, but written.
 enum class Sync {
   // The file and then its folder are synced before it counts as written, so that a power cut leaves the old file or the
   // new one, never an empty one: for what the game keeps.
@@ -88,16 +123,21 @@ bool WriteThrough(const std::string& path, std::string_view content);
 // The fresh name that Write gives the `attempt`th draft of `path` in process `pid`: ".<name>.<pid>.<attempt>.fmdraft"
 // beside it, with no more of a long name than fits. Whoever finds one of a process that no longer runs may remove it.
 std::string DraftOf(const std::string& path, std::int64_t pid, int attempt);
+// An empty draft of `path`, made as Write makes its own, for a writer that fills it by other means and then renames it
+// into place; none when no draft can be made, with errno.
+std::optional<std::string> NewDraft(const std::string& path);
 // The process that wrote the draft of that name, or none when it is not a name that Write gives.
 std::optional<std::int64_t> DraftWriter(std::string_view name);
 // Whether a draft that `writer` began `age` ago will never be finished: its writer no longer runs, or has been at it
 // for so long that the process of that number must be another.
 bool IsAbandoned(std::int64_t writer, std::chrono::seconds age);
-// Removes the abandoned drafts in `folder` and in the folders below it, a few levels deep, without following a link.
-void RemoveAbandonedDrafts(const std::string& folder);
+// Removes the abandoned drafts in `folder`, and in the folders below it down to `depth` levels, without following a
+// link: only where the game itself writes.
+void RemoveAbandonedDrafts(const std::string& folder, int depth = 0);
 
 // Adds to the end of a regular file of the game's own, such as a log, and makes it when it is missing. Whatever else
-// stands in its place, a link, a pipe or a device, is never written through: it is replaced as Write replaces it.
+// stands in its place, a link, a pipe, a device or a file that has another name too, is never written through: it is
+// replaced as Write replaces it.
 bool Append(const std::string& path, std::string_view content);
 bool Remove(const std::string& path);
 

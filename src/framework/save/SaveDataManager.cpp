@@ -57,6 +57,10 @@ bool SaveDataManager::Flush() {
   return false;
 }
 
+Preferences::Fault SaveDataManager::LastFault() const {
+  return Prefs().LastFault();
+}
+
 std::optional<std::string> SaveDataManager::RecordText(std::string_view keyword) {
   std::optional<std::string> text = Prefs().Get(keyword);
   return text == "{}" ? std::nullopt : text;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/json/Record.h"
+#include "engine/platform/Preferences.h"
 
 namespace fm {
 
@@ -38,6 +39,8 @@ class SaveDataManager {
   // For those who write the preferences directly. False when storing failed; the changes then go with the next flush.
   // Inside a batch it only answers true, since the batch flushes when it ends.
   bool Flush();
+  // Why the latest flush that failed did.
+  Preferences::Fault LastFault() const;
 
  private:
   friend class SaveBatch;

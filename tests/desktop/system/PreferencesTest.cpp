@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +9,7 @@
 
 #include <filesystem>
 
+#include "desktop/system/SqlScript.h"
 #include "desktop/system/SqlitePreferences.h"
 #include "engine/core/Files.h"
 #include "support/TestEngine.h"
@@ -154,19 +157,24 @@ TEST(SqlitePreferences, ReportsAFullDiskAndCatchesUpLater) {
   }
 }
 
-// The child is killed at the write that crosses the limit: within the journal for the low limits, and with the
-// database itself half rewritten for the higher ones.
+// Only the folder's own drafts are the save's to remove: those below it are the business of whoever writes there.
 TEST(SqlitePreferences, TheDraftsOfAGameKilledWhileItWroteAFileGoAtTheNextStart) {
   const pid_t killed = fork();
   if (killed == 0) _exit(0);
   waitpid(killed, nullptr, 0);
   TempFolder folder;
-  const std::string draft = Files::DraftOf(folder.Path() + "/sandbox/store.json", killed, 0);
-  ASSERT_TRUE(Files::Write(draft, "{"));
+  const std::string drafts[] = {Files::DraftOf(folder.Path() + "/device-id", killed, 0),
+                                Files::DraftOf(folder.Path() + "/prefs.db", killed, 1)};
+  const std::string below = Files::DraftOf(folder.Path() + "/photos/holiday.jpg", killed, 0);
+  for (const std::string& draft : drafts) ASSERT_TRUE(Files::Write(draft, "{"));
+  ASSERT_TRUE(Files::Write(below, "{"));
   Store(folder.Path(), 'a');
-  EXPECT_FALSE(std::filesystem::exists(draft));
+  for (const std::string& draft : drafts) EXPECT_FALSE(std::filesystem::exists(draft)) << draft;
+  EXPECT_TRUE(std::filesystem::exists(below));
 }
 
+// The child is killed at the write that crosses the limit: within the journal for the low limits, and with the
+// database itself half rewritten for the higher ones.
 TEST(SqlitePreferences, SurvivesBeingKilledInMidFlush) {
   int tornDatabases = 0;
   for (rlim_t limit = 1000; limit < 500000; limit += 33000) {
@@ -340,23 +348,40 @@ TEST(SqlitePreferences, AJournalOfAnotherSaveIsNeverPlayedBack) {
 
 // A file made before files had numbers, or by hand, gives its journal none to be judged by. When playing that back
 // leaves a file that fails its check, what was there before is kept.
+//
+// A copy that a start ended before its check left beside the save may be of an older park, and is set aside before
+// this save's own bytes are copied.
 TEST(SqlitePreferences, KeepsWhatWasThereWhenAJournalLeavesADamagedFile) {
   const std::string journal = JournalOfAnotherSave(
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL); CREATE TABLE notes(text);"
-      "INSERT INTO notes VALUES(zeroblob(100000)); INSERT INTO prefs VALUES('0', zeroblob(30000))");
-  TempFolder folder;
-  const std::string file = folder.Path() + "/prefs.db";
-  Store(folder.Path(), 'a');
-  const std::string park = *Files::Read(file, kReadBackBytes);
-  Files::Write(file + "-journal", journal);
-  {
-    const SqlitePreferences prefs(folder.Path());
-    EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
-    EXPECT_FALSE(prefs.RecordsCarriedOver() || prefs.OnlyStrayFilesSetAside());
-    EXPECT_FALSE(prefs.HasKey("0"));
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO prefs VALUES('notes', "
+      "zeroblob(100000)); INSERT INTO prefs VALUES('0', zeroblob(30000))");
+  for (const bool staleCopy : {false, true}) {
+    SCOPED_TRACE(staleCopy ? "beside a stale copy" : "alone");
+    TempFolder older;
+    Store(older.Path(), 'b');
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    Store(folder.Path(), 'a');
+    if (staleCopy) std::filesystem::copy_file(older.Path() + "/prefs.db", file + ".unrecovered");
+    const std::string park = *Files::Read(file, kReadBackBytes);
+    Files::Write(file + "-journal", journal);
+    const std::string first = file + (staleCopy ? ".damaged-2" : ".damaged-1");
+    {
+      const SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(prefs.Report().parkFiles,
+                (std::vector<std::string>{first, file + (staleCopy ? ".damaged-3" : ".damaged-2")}));
+      EXPECT_EQ(prefs.Report().strayFiles,
+                staleCopy ? std::vector<std::string>{file + ".damaged-1"} : std::vector<std::string>{});
+      EXPECT_EQ(prefs.Report().park, SqlitePreferences::SetAside::Park::kBegunAfresh);
+      EXPECT_FALSE(prefs.HasKey("0"));
+    }
+    EXPECT_TRUE(Files::Read(first, kReadBackBytes) == park);
+    EXPECT_TRUE(Files::Read(first + "-journal", kReadBackBytes) == journal);
+    if (staleCopy) {
+      EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) ==
+                  Files::Read(older.Path() + "/prefs.db", kReadBackBytes));
+    }
   }
-  EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == park);
-  EXPECT_TRUE(Files::Read(file + ".damaged-1-journal", kReadBackBytes) == journal);
 }
 
 // A journal far larger than its database is none of ours, and copying it aside could fill the disk.
@@ -423,7 +448,8 @@ TEST(SqlitePreferences, ADamagedFileIsKeptBesideTheCopyOfItsPast) {
   Files::Write(file, "damaged");
   {
     const SqlitePreferences prefs(folder.Path());
-    EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
+    EXPECT_EQ(prefs.Report().strayFiles, std::vector<std::string>{file + ".damaged-1"});
+    EXPECT_EQ(prefs.Report().parkFiles, std::vector<std::string>{file + ".damaged-2"});
     EXPECT_FALSE(prefs.RecordsCarriedOver());
   }
   EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == "not this save");
@@ -491,24 +517,21 @@ TEST(SqlitePreferences, TwoStrayJournalsLeaveTheParkAsItWas) {
   EXPECT_EQ(LetterOf(prefs), 'a');
 }
 
-// The start's check writes only the records that the file holds, so a record that the session adds later may be the
-// first that it refuses.
+// Another program may change the file while the game runs, and a record that the session adds later may be the first
+// that it refuses.
 TEST(SqlitePreferences, AFileThatRefusesANewRecordIsRebuiltAtThatFlush) {
   TempFolder folder;
   const std::string file = folder.Path() + "/prefs.db";
   Store(folder.Path(), 'a');
-  sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
-  ASSERT_EQ(sqlite3_exec(database,
-                         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'audioSettingKey' "
-                         "BEGIN SELECT RAISE(ABORT, 'no'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(database);
-  const std::string original = *Files::Read(file, kReadBackBytes);
+  std::string original;
   {
     SqlitePreferences prefs(folder.Path());
     EXPECT_EQ(prefs.SetAsideFile(), "");
+    ASSERT_EQ(RunSqlScript(file,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'audioSettingKey' "
+                           "BEGIN SELECT RAISE(ABORT, 'no'); END"),
+              std::nullopt);
+    original = *Files::Read(file, kReadBackBytes);
     int rebuilds = 0;
     prefs.WhenRebuilt([&] { ++rebuilds; });
     prefs.SetString("audioSettingKey", "{}");
@@ -531,6 +554,294 @@ TEST(SqlitePreferences, AFileThatRefusesANewRecordIsRebuiltAtThatFlush) {
     EXPECT_TRUE(prefs.Flush());
   }
   EXPECT_EQ(SqlitePreferences(folder.Path()).SetAsideFile(), "");
+}
+
+// A folder above the data folder may be a link, as a home kept on another disk is; so may the folder that XDG_DATA_HOME
+// names. Only the names inside it are never followed.
+TEST(SqlitePreferences, ADataFolderReachedThroughALinkKeepsTheSave) {
+  TempFolder disk;
+  TempFolder home;
+  const std::string linked = home.Path() + "/linked";
+  std::filesystem::create_directory_symlink(disk.Path(), linked);
+  for (const bool byDefault : {false, true}) {
+    SCOPED_TRACE(byDefault ? "XDG_DATA_HOME" : "--data-dir");
+    setenv("XDG_DATA_HOME", linked.c_str(), 1);
+    const std::string folder = byDefault ? DataFolder::DefaultPath() : linked + "/games/park";
+    Store(folder, 'a');
+    {
+      SqlitePreferences prefs(folder);
+      EXPECT_EQ(prefs.SetAsideFile(), "");
+      EXPECT_EQ(LetterOf(prefs), 'a');
+      Fill(prefs, 'b');
+      EXPECT_TRUE(prefs.Flush());
+    }
+    EXPECT_EQ(LetterIn(folder), 'b');
+    unsetenv("XDG_DATA_HOME");
+  }
+}
+
+// A tmpfs of its own at `folder`, in a mount namespace of this process's own, so that nothing outside sees it. Answers
+// false where mounting is not allowed.
+bool MountOwnDisk(const std::string& folder, bool readOnly) {
+  static const bool ownNamespace =
+      unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  if (!ownNamespace || mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=4m") != 0) return false;
+  return !readOnly || mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// What the player is told depends on it: only a full disk is theirs to mend by making room.
+TEST(SqlitePreferences, ADiskThatCannotBeWrittenIsToldApartFromAFullOne) {
+  TempFolder parent;
+  const std::string disk = parent.Path() + "/disk";
+  std::filesystem::create_directory(disk);
+  if (!MountOwnDisk(disk, false)) GTEST_SKIP() << "no mount allowed here";
+  Store(disk, 'a');
+  {
+    SqlitePreferences prefs(disk);
+    Fill(prefs, 'b');
+    prefs.SetString("growth", std::string(5 << 20, 'b'));
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(prefs.LastFault(), Preferences::Fault::kDiskFull);
+  }
+  ASSERT_EQ(mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  {
+    SqlitePreferences prefs(disk);
+    EXPECT_EQ(LetterOf(prefs), 'a');
+    Fill(prefs, 'c');
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(prefs.LastFault(), Preferences::Fault::kCannotWrite);
+  }
+  // A new save on a disk that cannot be written.
+  ASSERT_EQ(mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+  std::filesystem::remove(disk + "/prefs.db");
+  ASSERT_EQ(mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  {
+    SqlitePreferences prefs(disk);
+    prefs.SetString("a", "b");
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(prefs.LastFault(), Preferences::Fault::kCannotWrite);
+  }
+  umount(disk.c_str());
+}
+
+// A save removed while the game runs, or replaced by somebody else's file, takes every record that the game holds with
+// the next flush, not only those changed since.
+TEST(SqlitePreferences, ASaveRemovedOrReplacedWhileTheGameRunsIsWrittenAnewWhole) {
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced" : "removed");
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    {
+      SqlitePreferences prefs(folder.Path());
+      Fill(prefs, 'a');
+      ASSERT_TRUE(prefs.Flush());
+      std::filesystem::remove(file);
+      if (replaced) {
+        ASSERT_EQ(RunSqlScript(file, "CREATE TABLE prefs(key, value)"), std::nullopt);
+      }
+      prefs.SetString("later", "progress");
+      EXPECT_TRUE(prefs.Flush());
+    }
+    const SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(LetterOf(prefs), 'a');
+    EXPECT_EQ(prefs.GetString("later"), "progress");
+    EXPECT_EQ(Files::Exists(file + ".damaged-1"), replaced);
+  }
+}
+
+// Somebody puts a file in the save's place just as the rebuild has set the old one aside: the rename that would put
+// the new file there fails, and replaces nothing. The records wait in the new file, which the next flush, or else the
+// next start, puts in place; the stranger's file is kept.
+TEST(SqlitePreferences, AFileInTheSavesPlaceDuringARebuildIsKeptAndTheParkTakesThePlace) {
+  using Step = SqlitePreferences::RebuildStep;
+  for (const bool flushFirst : {true, false}) {
+    SCOPED_TRACE(flushFirst ? "then a flush" : "then a start");
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    static std::string intruder;
+    intruder = file;
+    StoreUnwritable(folder.Path());
+    {
+      SqlitePreferences prefs(folder.Path(), [](Step reached) {
+        if (reached == Step::kOldSetAside) Files::Write(intruder, "a stranger's");
+      });
+      EXPECT_EQ(prefs.Report().parkFiles, std::vector<std::string>{file + ".damaged-1"});
+      EXPECT_TRUE(prefs.RecordsCarriedOver());
+      EXPECT_EQ(LetterOf(prefs), 'a');
+      prefs.SetString("later", "progress");
+      if (flushFirst) {
+        EXPECT_TRUE(prefs.Flush());
+      }
+    }
+    const SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(LetterOf(prefs), 'a');
+    EXPECT_EQ(prefs.GetString("later"), flushFirst ? "progress" : "");
+    EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
+    EXPECT_TRUE(Files::Read(file + ".damaged-2", kReadBackBytes) == "a stranger's");
+    EXPECT_FALSE(Files::Exists(file + ".rebuilt"));
+  }
+}
+
+// A journal of the write-ahead kind that another database left, of a file with a number or of one without.
+std::string LogOfAnotherDatabase(bool numbered) {
+  TempFolder other;
+  const std::string file = other.Path() + "/other.db";
+  const pid_t child = fork();
+  if (child == 0) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database,
+                 numbered ? "PRAGMA user_version = 7; PRAGMA journal_mode = WAL;" : "PRAGMA journal_mode = WAL;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(database,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                 "INSERT INTO prefs VALUES('0', 'another park')",
+                 nullptr, nullptr, nullptr);
+    // Ended without closing, the log stays.
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  return Files::Read(file + "-wal", kReadBackBytes).value_or("");
+}
+
+TEST(SqlitePreferences, ALogOfTheWriteAheadKindIsNeverPlayedBackAndASaveInThatModeKeepsItsRecords) {
+  for (const bool numbered : {false, true}) {
+    const std::string log = LogOfAnotherDatabase(numbered);
+    ASSERT_FALSE(log.empty());
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    Store(folder.Path(), 'a');
+    Files::Write(file + "-wal", log);
+    {
+      const SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(prefs.Report().strayFiles, std::vector<std::string>{file + ".damaged-1-wal"}) << numbered;
+      EXPECT_EQ(LetterOf(prefs), 'a') << numbered;
+    }
+    EXPECT_TRUE(Files::Read(file + ".damaged-1-wal", kReadBackBytes) == log);
+  }
+
+  // Turned to that mode by another program, whose log it has taken back in.
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  Store(folder.Path(), 'a');
+  ASSERT_EQ(RunSqlScript(file, "PRAGMA journal_mode = WAL; UPDATE prefs SET value = 'tool' WHERE key = 'extra'"),
+            std::nullopt);
+  {
+    SqlitePreferences prefs(folder.Path());
+    EXPECT_EQ(prefs.SetAsideFile(), "");
+    EXPECT_EQ(LetterOf(prefs), 'a');
+    Fill(prefs, 'b');
+    EXPECT_TRUE(prefs.Flush());
+  }
+  EXPECT_FALSE(Files::Exists(file + "-wal"));
+  EXPECT_EQ(Files::Read(file, kReadBackBytes)->at(18), 1);
+  EXPECT_EQ(LetterIn(folder.Path()), 'b');
+}
+
+// What is in the file beyond the game's table may make a write do nothing, or undo it, without a word.
+TEST(SqlitePreferences, AFileWithMoreThanTheGamesTableIsRebuiltWithWhatItHeld) {
+  const struct {
+    const char *what, *sql;
+  } cases[] = {
+      {"a trigger that ignores the park",
+       "CREATE TRIGGER quiet BEFORE INSERT ON prefs WHEN NEW.key = 'playerData' "
+       "BEGIN SELECT RAISE(IGNORE); END"},
+      {"a trigger that deletes it again",
+       "CREATE TRIGGER gone AFTER INSERT ON prefs WHEN NEW.key = 'playerData' "
+       "BEGIN DELETE FROM prefs WHERE key = NEW.key; END"},
+      {"a trigger that puts the old park back",
+       "CREATE TABLE old(value); INSERT INTO old VALUES('park');"
+       "CREATE TRIGGER back AFTER INSERT ON prefs WHEN NEW.key = 'playerData' "
+       "BEGIN UPDATE prefs SET value = (SELECT value FROM old) WHERE key = NEW.key; END"},
+      {"a view whose triggers do nothing",
+       "ALTER TABLE prefs RENAME TO saved; CREATE VIEW prefs(key, value) AS SELECT key, value FROM saved;"
+       "CREATE TRIGGER put INSTEAD OF INSERT ON prefs BEGIN SELECT 1; END;"
+       "CREATE TRIGGER keep INSTEAD OF DELETE ON prefs BEGIN SELECT 1; END"},
+      {"an index", "CREATE INDEX byValue ON prefs(value)"},
+  };
+  for (const auto& [what, sql] : cases) {
+    SCOPED_TRACE(what);
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    {
+      SqlitePreferences prefs(folder.Path());
+      prefs.SetString("playerData", "park");
+      ASSERT_TRUE(prefs.Flush());
+    }
+    ASSERT_EQ(RunSqlScript(file, sql), std::nullopt);
+    const std::string original = *Files::Read(file, kReadBackBytes);
+    {
+      SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
+      EXPECT_TRUE(prefs.RecordsCarriedOver());
+      EXPECT_EQ(prefs.Get("playerData"), "park");
+      prefs.SetString("playerData", "a later park");
+      EXPECT_TRUE(prefs.Flush());
+    }
+    EXPECT_EQ(SqlitePreferences(folder.Path()).Get("playerData"), "a later park");
+    EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == original);
+  }
+}
+
+// Ours is written whole before it takes its name, and never has a journal: anything else found at a rebuild's name is
+// not taken, and kept for good, whether a park begins afresh beside it or goes on.
+TEST(SqlitePreferences, ARebuiltFileThatIsNotTakenIsSetAsideAndKept) {
+  for (const bool besidePark : {false, true}) {
+    SCOPED_TRACE(besidePark ? "beside a park" : "alone");
+    TempFolder elsewhere;
+    Store(elsewhere.Path(), 'b');
+    TempFolder folder;
+    const std::string file = folder.Path() + "/prefs.db";
+    if (besidePark) Store(folder.Path(), 'a');
+    std::filesystem::copy_file(elsewhere.Path() + "/prefs.db", file + ".rebuilt");
+    if (!besidePark) Files::Write(file + ".rebuilt-journal", "a journal");
+    const std::string rebuilt = *Files::Read(file + ".rebuilt", kReadBackBytes);
+    {
+      SqlitePreferences prefs(folder.Path());
+      EXPECT_EQ(LetterOf(prefs), besidePark ? 'a' : '?');
+      EXPECT_EQ(prefs.SetAsideFile(), file + ".damaged-1");
+      EXPECT_EQ(prefs.Report().park, besidePark ? SqlitePreferences::SetAside::Park::kAsItWas
+                                                : SqlitePreferences::SetAside::Park::kBegunAfresh);
+      Fill(prefs, 'c');
+      EXPECT_TRUE(prefs.Flush());
+    }
+    // A later rebuild finds nothing at its name.
+    StoreUnwritable(folder.Path());
+    EXPECT_EQ(LetterIn(folder.Path()), 'a');
+    EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == rebuilt);
+    EXPECT_EQ(Files::Read(file + ".damaged-1-journal", kReadBackBytes),
+              besidePark ? std::nullopt : std::optional<std::string>("a journal"));
+  }
+}
+
+// A file put at the rebuild's name while the game runs is kept too, when a flush has to rebuild.
+TEST(SqlitePreferences, ARebuildInTheSessionKeepsWhatItFindsAtItsName) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  Store(folder.Path(), 'a');
+  {
+    SqlitePreferences prefs(folder.Path());
+    ASSERT_EQ(RunSqlScript(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END"),
+              std::nullopt);
+    Files::Write(file + ".rebuilt", "a stranger's");
+    Fill(prefs, 'b');
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(prefs.Report().strayFiles, std::vector<std::string>{file + ".damaged-1"});
+    EXPECT_EQ(prefs.Report().parkFiles, std::vector<std::string>{file + ".damaged-2"});
+  }
+  EXPECT_TRUE(Files::Read(file + ".damaged-1", kReadBackBytes) == "a stranger's");
+  EXPECT_EQ(LetterIn(folder.Path()), 'b');
+}
+
+// The folder's own permission bits are the player's: a save kept from others' eyes stays so when it is rebuilt.
+TEST(SqlitePreferences, ARebuildKeepsThePermissionsOfTheSave) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/prefs.db";
+  StoreUnwritable(folder.Path());
+  ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+  const SqlitePreferences prefs(folder.Path());
+  EXPECT_TRUE(prefs.RecordsCarriedOver());
+  EXPECT_EQ(Files::Look(file).mode, 0600u);
 }
 
 }  // namespace
