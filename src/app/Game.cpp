@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ std::string ListOf(const std::vector<std::string>& files) {
 // What became of the park first, and then the files beside it that belonged to no save here.
 SandboxDialog::Request NoticeOf(const SqlitePreferences::SetAside& report) {
   using Park = SqlitePreferences::SetAside::Park;
+  if (report.park == Park::kAsItWas && report.strayFiles.empty()) {
+    const bool park =
+        std::ranges::any_of(report.unreadableRecords, [](const auto& record) { return record.first == "playerData"; });
+    return {
+        .title = "Saved Game Damaged",
+        .text = park ? "Your saved park could not be read, so the game goes on without it. A copy has been kept."
+                     : "A part of your save could not be read, so the game goes on without it. A copy has been kept."};
+  }
   const std::vector<std::string>& parkFiles = report.parkFiles;
   const std::vector<std::string>& strays = report.strayFiles;
   const bool several = strays.size() > 1;

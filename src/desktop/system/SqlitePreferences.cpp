@@ -394,14 +394,31 @@ std::optional<SqlitePreferences::DatabaseError> SqlitePreferences::Load() {
                     row == Database::Row{"index", "sqlite_autoindex_prefs_1", "prefs", ""});
   }
   std::optional<std::string> notice;
+  std::vector<Database::Row> oversized;
   if (!database.Run("SELECT name FROM sqlite_master WHERE name = 'prefs'").empty()) {
     for (Database::Row& row : database.Run("SELECT key, value FROM prefs")) {
       if (row[0] == kNoticeKey) {
         notice = std::move(row[1]);
+      } else if (row[1].size() > kMostRecordBytes && row[0].find(".unreadable") == std::string::npos) {
+        report_.unreadableRecords.emplace_back(row[0], "");
+        oversized.push_back(std::move(row));
       } else {
         values_[row[0]] = std::move(row[1]);
       }
     }
+  }
+  // Kept, as they are, under a key that the game does not read, which the next flush moves them to, and where they
+  // stay, unread and untold.
+  for (std::size_t at = 0; at < oversized.size(); ++at) {
+    const std::string& key = oversized[at][0];
+    std::string kept = key + ".unreadable";
+    for (int copy = 2; values_.contains(kept); ++copy) kept = Format("{0}.unreadable.{1}", key, copy);
+    values_[kept] = std::move(oversized[at][1]);
+    changedKeys_.insert(key);
+    changedKeys_.insert(kept);
+    report_.unreadableRecords[at].second = kept;
+    WriteLog(LogLevel::Error, Format("{0} holds more than any record of the game's under {1}, which is kept under {2}",
+                                     file_, key, kept));
   }
   notice_ = notice;
   opened_ = Files::Look(file_);

@@ -16,6 +16,10 @@ namespace fm {
 
 class SqlitePreferences final : public Preferences {
  public:
+  // The most that one record may hold. A late game's park is about 11 KB, and the largest records are parks; one past
+  // this is no record of the game's, and costs the start nothing but its room in the file.
+  static constexpr std::size_t kMostRecordBytes = 16 << 20;
+
   // The durable steps of a rebuild, in their order. The game may be ended after any of them and still find its park.
   enum class RebuildStep { kCopyWritten, kOldSetAside, kCopyInPlace };
   // Called after each step; only tests pass one.
@@ -38,8 +42,11 @@ class SqlitePreferences final : public Preferences {
     std::vector<std::string> strayFiles;
     // Whether there was a save in the folder at start.
     bool parkFound = true;
+    // The keys of records larger than any that the game writes, which the game goes on without, kept under the new keys
+    // that follow them: {"playerData", "playerData.unreadable"}.
+    std::vector<std::pair<std::string, std::string>> unreadableRecords;
 
-    bool IsNews() const { return park != Park::kAsItWas || !strayFiles.empty(); }
+    bool IsNews() const { return park != Park::kAsItWas || !strayFiles.empty() || !unreadableRecords.empty(); }
   };
 
   // Locks the folder and reads everything. A damaged database is moved to a new name, and the preferences start empty.

@@ -833,6 +833,34 @@ TEST(SqlitePreferences, ARebuildInTheSessionKeepsWhatItFindsAtItsName) {
   EXPECT_EQ(LetterIn(folder.Path()), 'b');
 }
 
+// No park is as large as that, and one that claims to be is kept in the file for whoever wants it, unread by the game.
+TEST(SqlitePreferences, ARecordLargerThanAnyOfTheGamesIsKeptUnderAnotherKeyUnread) {
+  TempFolder folder;
+  const std::string huge(SqlitePreferences::kMostRecordBytes + 1, '{');
+  {
+    SqlitePreferences prefs(folder.Path());
+    prefs.SetString("playerData", huge);
+    prefs.SetString("playerData.unreadable", "an older one");
+    prefs.SetString("userData", std::string(SqlitePreferences::kMostRecordBytes, '{'));
+    ASSERT_TRUE(prefs.Flush());
+  }
+  {
+    SqlitePreferences prefs(folder.Path());
+    EXPECT_FALSE(prefs.HasKey("playerData"));
+    EXPECT_TRUE(prefs.HasKey("userData"));
+    EXPECT_EQ(prefs.Report().unreadableRecords,
+              (std::vector<std::pair<std::string, std::string>>{{"playerData", "playerData.unreadable.2"}}));
+    EXPECT_TRUE(prefs.Report().IsNews());
+    prefs.SetString("playerData", "a new park");
+    EXPECT_TRUE(prefs.Flush());
+  }
+  const SqlitePreferences prefs(folder.Path());
+  EXPECT_EQ(prefs.Get("playerData"), "a new park");
+  EXPECT_TRUE(prefs.Get("playerData.unreadable.2") == huge);
+  EXPECT_EQ(prefs.Get("playerData.unreadable"), "an older one");
+  EXPECT_FALSE(prefs.Report().IsNews());
+}
+
 // The folder's own permission bits are the player's: a save kept from others' eyes stays so when it is rebuilt.
 TEST(SqlitePreferences, ARebuildKeepsThePermissionsOfTheSave) {
   TempFolder folder;
