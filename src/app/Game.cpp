@@ -47,6 +47,11 @@ std::string ListOf(const std::vector<std::string>& files) {
 // What became of the park first, and then the files beside it that belonged to no save here.
 SandboxDialog::Request NoticeOf(const SqlitePreferences::SetAside& report) {
   using Park = SqlitePreferences::SetAside::Park;
+  if (report.rewritten) {
+    std::string text = "Your saved park was removed or replaced while the game ran, so all of it was written again.";
+    if (!report.strayFiles.empty()) text += " The file that stood in its place is kept as " + ListOf(report.strayFiles);
+    return {.title = "Save Written Again", .text = text};
+  }
   if (report.park == Park::kAsItWas && report.strayFiles.empty()) {
     const bool park =
         std::ranges::any_of(report.unreadableRecords, [](const auto& record) { return record.first == "playerData"; });

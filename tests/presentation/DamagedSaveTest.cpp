@@ -186,6 +186,23 @@ TEST_F(DamagedSaveTest, ARebuildAsTheGameQuitsIsToldAtTheNextStart) {
   EXPECT_FALSE(game->Shown("Sandbox Dialog"));
 }
 
+TEST_F(DamagedSaveTest, ASaveRemovedWhileTheGameRunsIsWrittenAgainWhole) {
+  Start();
+  OpenZones(3, 7);
+  errors.clear();
+  std::filesystem::remove(dataFolder.Path() + "/prefs.db");
+  game->Wait(31);
+  errors.clear();
+  EXPECT_EQ(game->Text("Sandbox Dialog/titleText"), "Save Written Again");
+  Shot("save_written_again");
+  game->Tap("Sandbox Dialog/confirmButton");
+  Restart();
+  EXPECT_FALSE(game->Shown("Sandbox Dialog"));
+  EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 7);
+  EXPECT_TRUE(KEP::Save()->HasKey("GDPRKey"));
+  EXPECT_TRUE(KEP::Save()->HasKey("userData"));
+}
+
 // Without a save beside it, nothing speaks of one, and the notice says that a new park begins.
 TEST_F(DamagedSaveTest, AFileSetAsideWithNoParkBesideItSaysThatANewOneBegins) {
   std::filesystem::create_symlink("/dev/zero", dataFolder.Path() + "/prefs.db-journal");

@@ -272,6 +272,11 @@ bool SqlitePreferences::Flush() {
   }
   changedKeys_.clear();
   lastFault_ = Fault::kNone;
+  // What this flush found in the save's place, once the records are safe.
+  if (news_.IsNews()) {
+    report_ = std::exchange(news_, {});
+    if (whenRebuilt_) whenRebuilt_();
+  }
   return true;
 }
 
@@ -615,6 +620,7 @@ void SqlitePreferences::WriteChanges() {
   const bool replaced = opened_.IsPresent() && !now.IsSameAs(opened_);
   if (replaced) {
     database_.reset();
+    news_.rewritten = true;
     WriteLog(LogLevel::Error, Format("{0} was removed or replaced while the game ran, and is written anew", file_));
   }
   if (!database_) {
@@ -644,8 +650,9 @@ void SqlitePreferences::WriteChanges() {
 // writing.
 void SqlitePreferences::OpenNewFile() {
   if (Files::Look(file_).IsPresent()) {
-    const std::string name = MoveAside(file_, "");
-    WriteLog(LogLevel::Error, Format("{0} is no file of the game's, and was moved to {1}", file_, name));
+    news_.strayFiles.push_back(MoveAside(file_, ""));
+    WriteLog(LogLevel::Error,
+             Format("{0} is no file of the game's, and was moved to {1}", file_, news_.strayFiles.back()));
   }
   if (rebuiltOutOfPlace_) {
     if (!PutRebuiltInPlace()) {

@@ -45,8 +45,12 @@ class SqlitePreferences final : public Preferences {
     // The keys of records larger than any that the game writes, which the game goes on without, kept under the new keys
     // that follow them: {"playerData", "playerData.unreadable"}.
     std::vector<std::pair<std::string, std::string>> unreadableRecords;
+    // Whether the save was removed or replaced while the game ran, and a flush wrote every record anew.
+    bool rewritten = false;
 
-    bool IsNews() const { return park != Park::kAsItWas || !strayFiles.empty() || !unreadableRecords.empty(); }
+    bool IsNews() const {
+      return park != Park::kAsItWas || !strayFiles.empty() || !unreadableRecords.empty() || rewritten;
+    }
   };
 
   // Locks the folder and reads everything. A damaged database is moved to a new name, and the preferences start empty.
@@ -61,12 +65,13 @@ class SqlitePreferences final : public Preferences {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   // A file that refuses the flush, as a trigger or a table of another layout may refuse a record that it did not hold
-  // at start, is rebuilt at once with every record, and `whenRebuilt` is called; then the flush has succeeded.
+  // at start, is rebuilt at once with every record, and `whenRebuilt` is called; then the flush has succeeded. So it is
+  // when the flush found the save removed, or something else in its place, and wrote every record anew.
   bool Flush() override;
   Fault LastFault() const override { return lastFault_; }
 
   const std::string& Folder() const { return folder_.Path(); }
-  // What this start did, or the latest rebuild of a flush since.
+  // What this start did, or what the latest flush since that told of did.
   const SetAside& Report() const { return report_; }
   // The park's file that was set aside, or else the first stray file; empty when there was none.
   const std::string& SetAsideFile() const;
@@ -117,6 +122,8 @@ class SqlitePreferences final : public Preferences {
   // The file that the game reads and writes, to tell when somebody else has removed or replaced it.
   Files::Entry opened_;
   Fault lastFault_ = Fault::kNone;
+  // What a flush found in the save's place, for the report once it has succeeded.
+  SetAside news_;
   std::unique_ptr<Database> database_;
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string, std::less<>> changedKeys_;

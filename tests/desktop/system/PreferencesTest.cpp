@@ -639,13 +639,19 @@ TEST(SqlitePreferences, ASaveRemovedOrReplacedWhileTheGameRunsIsWrittenAnewWhole
       if (replaced) {
         ASSERT_EQ(RunSqlScript(file, "CREATE TABLE prefs(key, value)"), std::nullopt);
       }
+      int told = 0;
+      prefs.WhenRebuilt([&] { ++told; });
       prefs.SetString("later", "progress");
       EXPECT_TRUE(prefs.Flush());
+      EXPECT_EQ(told, 1);
+      EXPECT_TRUE(prefs.Report().rewritten);
+      EXPECT_EQ(prefs.Report().strayFiles,
+                replaced ? std::vector<std::string>{file + ".damaged-1"} : std::vector<std::string>{});
     }
     const SqlitePreferences prefs(folder.Path());
     EXPECT_EQ(LetterOf(prefs), 'a');
     EXPECT_EQ(prefs.GetString("later"), "progress");
-    EXPECT_EQ(Files::Exists(file + ".damaged-1"), replaced);
+    EXPECT_FALSE(prefs.Report().IsNews());
   }
 }
 
@@ -671,6 +677,7 @@ TEST(SqlitePreferences, AFileInTheSavesPlaceDuringARebuildIsKeptAndTheParkTakesT
       prefs.SetString("later", "progress");
       if (flushFirst) {
         EXPECT_TRUE(prefs.Flush());
+        EXPECT_EQ(prefs.Report().strayFiles, std::vector<std::string>{file + ".damaged-2"});
       }
     }
     const SqlitePreferences prefs(folder.Path());
