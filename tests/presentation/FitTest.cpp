@@ -1,5 +1,6 @@
-// Every page, pop-up, consent panel and notice of the game, opened on the phone shapes from 9:16 to 9:21: no frame
-// may leave the screen, and no text its box.
+// Every page, pop-up, consent panel and notice of the game, opened on the phone shapes from 9:16 to 9:21 and in a
+// window wider than the game: no frame may leave the screen or cover another that it does not belong to, and no text
+// may leave its box.
 #include <filesystem>
 #include <ostream>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/KEP.h"
@@ -51,8 +53,9 @@ bool InList(const Node& node) {
 std::vector<std::string> FramesOffScreen() {
   Engine& engine = Engine::Get();
   engine.GetScene().UpdateLayout();
-  const Vec2 corner = engine.WindowToWorld({0, 0});
   const Vec2 screen = engine.ScreenSize();
+  // The screen's top left corner: a window wider than the game has bars beside it.
+  const Vec2 corner{0, screen.y};
   constexpr float kRounding = 0.5f;
   std::vector<std::string> faults;
   for (const Node* node : VisibleBelow(engine.GetScene().Root())) {
@@ -66,6 +69,73 @@ std::vector<std::string> FramesOffScreen() {
     const float bottom = corner.y - rect.min.y;
     if (left < -kRounding || top < -kRounding || right > screen.x + kRounding || bottom > screen.y + kRounding) {
       faults.push_back(Format("{0} runs from ({1},{2}) to ({3},{4})", node->Path(), left, top, right, bottom));
+    }
+  }
+  return faults;
+}
+
+bool Holds(const Node& node, const Node& below) {
+  for (const Node* up = below.Parent(); up; up = up->Parent()) {
+    if (up == &node) return true;
+  }
+  return false;
+}
+
+// The canvases that are drawn, back to front: those behind an opaque one are not.
+std::vector<const Node*> DrawnCanvases() {
+  std::vector<const Node*> canvases;
+  const Node& root = Engine::Get().GetScene().Root();
+  for (int i = 0; i < root.ChildCount(); ++i) {
+    const Node& node = root.Child(i);
+    if (node.ActiveSelf() && node.GetComponent<Canvas>() && !IsDebugTool(&node)) canvases.push_back(&node);
+  }
+  const auto order = [](const Node* node) { return node->GetComponent<Canvas>()->sortingOrder; };
+  std::ranges::stable_sort(canvases, {}, order);
+  const auto opaque = std::ranges::find_if(canvases.rbegin(), canvases.rend(),
+                                           [](const Node* node) { return node->GetComponent<Canvas>()->opaque; });
+  if (opaque != canvases.rend()) canvases.erase(canvases.begin(), opaque.base() - 1);
+  return canvases;
+}
+
+// A line for each two frames of pop-ups that overlap where neither holds the other. A node that takes the pointer from
+// its whole canvas starts a layer, laid on purpose over what was drawn before, and only the frames of one layer are
+// compared; but the logo is meant to be read through a dimmed layer, so nothing drawn after it may cover it. The bars
+// along the screen's edges are left out, as pages are laid over them.
+std::vector<std::string> FramesOverlapping() {
+  Engine::Get().GetScene().UpdateLayout();
+  struct Frame {
+    const Node* node;
+    int layer;
+    bool logo;
+  };
+  std::vector<Frame> frames;
+  int layer = 0;
+  for (const Node* canvas : DrawnCanvases()) {
+    const Rect whole = canvas->WorldRect().Grown(-1);
+    const auto take = [&](const Node& node) {
+      const Rect rect = node.WorldRect();
+      if (node.blocksPointer && rect.min.x <= whole.min.x && rect.min.y <= whole.min.y && rect.max.x >= whole.max.x &&
+          rect.max.y >= whole.max.y) {
+        ++layer;
+      }
+      const Image* image = node.GetComponent<Image>();
+      if (!image || !image->ShownSprite() || InList(node)) return;
+      const std::string& name = image->ShownSprite()->Name();
+      if (name == "panel" || name == "banner" || name == "logo") frames.push_back({&node, layer, name == "logo"});
+    };
+    take(*canvas);
+    for (const Node* node : VisibleBelow(*canvas)) take(*node);
+  }
+  std::vector<std::string> faults;
+  for (auto below = frames.begin(); below != frames.end(); ++below) {
+    for (auto above = below + 1; above != frames.end(); ++above) {
+      if (above->layer != below->layer && !below->logo) continue;
+      if (Holds(*below->node, *above->node) || Holds(*above->node, *below->node)) continue;
+      const Vec2 both = below->node->WorldRect().Intersection(above->node->WorldRect()).Size();
+      if (both.x > 0.5f && both.y > 0.5f) {
+        faults.push_back(
+            Format("{0} covers {1} by {2} x {3}", above->node->Path(), below->node->Path(), both.x, both.y));
+      }
     }
   }
   return faults;
@@ -127,6 +197,7 @@ class FitTest : public PlayTest, public testing::WithParamInterface<PixelSize> {
       EXPECT_TRUE(game->Shown(row.shown)) << row.shown;
       EXPECT_EQ(FramesOffScreen(), std::vector<std::string>());
       EXPECT_EQ(LabelFaults(), std::vector<std::string>());
+      EXPECT_EQ(FramesOverlapping(), std::vector<std::string>());
     } catch (const DriveError& error) {
       ADD_FAILURE() << error.what();
     }
@@ -274,7 +345,8 @@ TEST_P(FitTest, EveryScreenStaysInsideAndEveryTextInItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, FitTest,
-                         testing::Values(PixelSize{540, 960}, PixelSize{540, 1170}, PixelSize{540, 1260}),
+                         testing::Values(PixelSize{540, 960}, PixelSize{600, 900}, PixelSize{540, 1170},
+                                         PixelSize{540, 1260}),
                          [](const testing::TestParamInfo<PixelSize>& size) {
                            return Format("{0}x{1}", size.param.width, size.param.height);
                          });

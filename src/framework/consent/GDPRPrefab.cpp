@@ -14,6 +14,27 @@ namespace {
 
 constexpr float kSlideSeconds = 0.25f;
 
+// What a sub-panel shows, in its own coordinates: its frames and what pokes out of them, like a title plate.
+Rect Content(const Node& panel) {
+  const Rect area = panel.LocalRect();
+  Rect content{area.Center(), area.Center()};
+  const auto take = [&](const Rect& rect) {
+    content = {{std::min(content.min.x, rect.min.x), std::min(content.min.y, rect.min.y)},
+               {std::max(content.max.x, rect.max.x), std::max(content.max.y, rect.max.y)}};
+  };
+  for (int i = 0; i < panel.ChildCount(); ++i) {
+    const Node& frame = panel.Child(i);
+    const Rect frameRect = frame.RectWithin(area);
+    const Transform toPanel = frame.TransformWithin(area);
+    take(toPanel.Bounds(frameRect));
+    for (int j = 0; j < frame.ChildCount(); ++j) {
+      const Node& part = frame.Child(j);
+      if (part.ActiveSelf()) take((toPanel * part.TransformWithin(frameRect)).Bounds(part.RectWithin(frameRect)));
+    }
+  }
+  return content;
+}
+
 }  // namespace
 
 void GDPRPrefab::OnAwake() {
@@ -51,6 +72,18 @@ void GDPRPrefab::Arrange() {
   node.SetPivot({0.5f, 0.5f});
   node.SetOffsets(beyond * -1, beyond);
   node.SetLocalScale({scale, scale});
+  KeepTopClear();
+}
+
+// Only the height changes: a slide moves the sub-panels sideways.
+void GDPRPrefab::KeepTopClear() {
+  for (Node* panel : {PanelIntroduction, PanelDetail, PanelDataSetting, PanelDataLimited, PanelWarningButton}) {
+    const Rect area = panel->LocalRect();
+    const Rect content = Content(*panel);
+    const float room = std::max(content.min.y - area.min.y, 0.0f);
+    const float down = std::clamp(clearAtTop - (area.max.y - content.max.y), 0.0f, room);
+    panel->SetAnchoredPosition({panel->AnchoredPosition().x, -down});
+  }
 }
 
 void GDPRPrefab::Show(GDPRPopupShowSource source) {
@@ -150,7 +183,7 @@ Routine GDPRPrefab::MovePanels(Handle<Node> panelfrom, Handle<Node> panelto, boo
   }
 
   panelfrom->SetActive(false);
-  panelfrom->SetAnchoredPosition(toRest);
+  panelfrom->SetAnchoredPosition(fromStart);
   isAnimating = false;
 }
 

@@ -10,7 +10,8 @@ namespace fm {
 class GDPRPrefab final : public Component {
  public:
   void OnAwake() override;
-  // Keeps the sub-panels as wide as the canvas's reference, scaled down to a narrower screen.
+  // Keeps the sub-panels as wide as the canvas's reference, scaled down to a narrower screen, and out of the band at
+  // the top where the screen is short.
   void Arrange() override;
 
   // Outside an affected area this only opens the privacy policy.
@@ -55,9 +56,13 @@ class GDPRPrefab final : public Component {
   Handle<Button> confirmButton;
   Handle<Button> limitedBackButton;
   Handle<Button> warningSettingButton;
+  // How much of the top of the screen a sub-panel leaves free, in the panel's own units: the title screen shows its
+  // logo there while the game waits for the player's answer. A sub-panel that would reach into it moves down, as far
+  // as the bottom of the screen lets it.
+  float clearAtTop = 0;
   TEMPLATE_FIELDS(PanelsRoot, PanelIntroduction, PanelDetail, PanelDataSetting, PanelDataLimited, PanelWarningButton,
                   SocialOn, SocialOff, OthersOn, OthersOff, acceptButtons, closeButtons, policyButtons, detailButton,
-                  detailSettingButton, confirmButton, limitedBackButton, warningSettingButton)
+                  detailSettingButton, confirmButton, limitedBackButton, warningSettingButton, clearAtTop)
 
   bool isAnimating = false;
   // As the player has set them on the panel; they are stored when it closes.
@@ -69,6 +74,7 @@ class GDPRPrefab final : public Component {
  private:
   // Starts over from the stored flags, with every sub-panel hidden.
   void TakeStoredFlags();
+  void KeepTopClear();
   void Slide(Handle<Node> from, Handle<Node> to, bool moveToRight);
 
   RoutineHandle slide_;
