@@ -16,6 +16,7 @@ constexpr float kFadeSeconds = 0.25f;
 
 void ConnectCanvas::Bind(TemplateBinder& binder) {
   binder.Bind("noInternetBackground", noInternetBackground);
+  binder.Bind("connectingNotice", connectingNotice);
   binder.Bind("noInternetPopUp", noInternetPopUp);
   binder.Bind("versionLabel", versionLabel);
 }
@@ -28,6 +29,7 @@ void ConnectCanvas::OnFrame(float seconds) {
   waited_ += seconds;
   const bool failed = noInternetPopUp->GetNode().ActiveSelf();
   noInternetBackground->opacity = failed ? 1 : std::clamp((waited_ - kUnseenSeconds) / kFadeSeconds, 0.0f, 1.0f);
+  connectingNotice->SetActive(!failed);
 }
 
 void ConnectCanvas::InitNoInternetPopUp(CommandController& controller) {

@@ -23,6 +23,8 @@ class ConnectCanvas final : public TextPresenter, public ConnectionScreen {
   void ToggleNoInternetPopUp(bool available) override;
 
   Handle<Node> noInternetBackground;
+  // What the screen says while the time is awaited, the version among it. The no-internet notice replaces it.
+  Handle<Node> connectingNotice;
   Handle<NoInternetPopUp> noInternetPopUp;
   Handle<Label> versionLabel;
 

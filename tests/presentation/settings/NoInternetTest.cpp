@@ -96,6 +96,23 @@ TEST_F(NoInternetTest, ARetryThatFailsAtOnceIsNotLost) {
   EXPECT_FALSE(NoticeShown());
 }
 
+TEST_F(NoInternetTest, TheNoticeTakesThePlaceOfTheConnectingWords) {
+  server->up = true;
+  Start();
+  ConnectionScreen& connection = *cc().main.Connection();
+  const auto words = [&] { return game->Shown("Connect Canvas/versionLabel"); };
+  connection.ShowConnecting();
+  game->Wait(1);
+  EXPECT_TRUE(words());
+  connection.ShowNoInternetPopUp({});
+  game->Wait(0.1);
+  EXPECT_FALSE(words());
+  Retry();
+  connection.ShowConnecting();
+  game->Wait(1);
+  EXPECT_TRUE(words());
+}
+
 // The player is away for a minute, and the time is then awaited behind the notice for ten, until a retry gets through.
 // Each of those seconds is counted once, as time away, however the game was left and started again.
 enum class AwaitedReturn { OnResume, OnAColdStart, QuitDuringTheWait };
