@@ -104,7 +104,7 @@ TEST(Files, AWriteReplacesWhatStandsInThePlaceAndNeverFollowsALink) {
       // Opened in its place, a pipe that nobody reads waits for ever, or refuses what is written.
       {"a pipe", [&] { mkfifo(path.c_str(), 0600); }, {}},
       {"a link to /dev/null", [&] { fs::create_symlink("/dev/null", path); }, {}},
-      {"a draft's name of an earlier kind that links to the user's file",
+      {"a name beside it that links to the user's file",
        [&] { fs::create_symlink(users, path + ".new"); },
        {"kept.new -> " + users}},
       // Left by a killed run of the same pid, or put there by somebody else.

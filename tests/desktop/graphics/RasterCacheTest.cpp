@@ -86,6 +86,22 @@ TEST_F(RasterCacheTest, AKeptPictureComesBackAsItWasDrawn) {
   EXPECT_EQ(Draw(1.5f).pixels, DrawUncached(1.5f).pixels);
 }
 
+// As a home kept on another disk is, the cache's folder may be reached through a link.
+TEST_F(RasterCacheTest, ACacheReachedThroughALinkKeepsItsPictures) {
+  const TempFolder disk;
+  fs::create_directory_symlink(disk.Path(), folder_.Path() + "/linked");
+  setenv("XDG_CACHE_HOME", (folder_.Path() + "/linked").c_str(), 1);
+  const std::string folder = RasterCache::DefaultFolder();
+  unsetenv("XDG_CACHE_HOME");
+  cached_.UseRasterCache(std::make_shared<RasterCache>(folder));
+  const Bitmap drawn = Draw(1.5f);
+  const RasterCache::Key key = RasterCache::KeyOf(Files::Read(Picture(), kReadBackBytes).value(), 1.5f);
+  const std::optional<Bitmap> kept = RasterCache(folder).Find(key, {30, 15});
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->pixels, drawn.pixels);
+  EXPECT_EQ(Entries(disk.Path() + "/fallowmere").size(), 1);
+}
+
 TEST_F(RasterCacheTest, FillsATextureBandByBandWithThePixelsDrawn) {
   // 1501 × 751 pixels: bands of five rows, each of an odd number of four-byte words, and a shorter last one.
   Files::Write(Picture(),
