@@ -25,12 +25,15 @@ class FakePreferences final : public Preferences {
   void DeleteKey(std::string_view key) override { live.erase(std::string(key)); }
   void DeleteAll() override { live.clear(); }
   bool Flush() override;
+  Fault LastFault() const override { return failFlushes ? fault : Fault::kNone; }
 
   Values live;
   // What a restart would find.
   Values flushed;
   int flushCount = 0;
   bool failFlushes = false;
+  // Why the flushes fail.
+  Fault fault = Fault::kOther;
   // Runs after each flush that succeeded.
   std::function<void()> onFlush;
 };

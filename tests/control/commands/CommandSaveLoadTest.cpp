@@ -253,6 +253,32 @@ TEST_F(SaveLoadTest, AFailedFlushIsReportedOnceAndLosesNothing) {
   EXPECT_EQ(StoredWorld()["currentMoney"].AsDouble(), 50);
 }
 
+// Only a full disk is the player's to mend by making room.
+TEST_F(SaveLoadTest, AFailedFlushSaysWhy) {
+  using Fault = Preferences::Fault;
+  const struct {
+    Fault fault;
+    const char* text;
+  } cases[] = {
+      {Fault::kDiskFull,
+       "Could Not Save: Your progress could not be saved. Please check that there is free space on this device."},
+      {Fault::kCannotWrite,
+       "Could Not Save: Your progress could not be saved. The folder that holds it is read-only, or may not be written "
+       "to."},
+      {Fault::kOther,
+       "Could Not Save: Your progress could not be saved. The device did not take it, and the game will try again."},
+  };
+  for (const auto& [fault, text] : cases) {
+    Start();
+    game.prefs->failFlushes = true;
+    game.prefs->fault = fault;
+    game.Away(1);
+    EXPECT_EQ(game.TakeAlerts(), Texts{text});
+    game.prefs->failFlushes = false;
+    game.Quit();
+  }
+}
+
 TEST_F(SaveLoadTest, ADeletedSaveStaysDeleted) {
   Start();
   game.main->Save();
