@@ -17,7 +17,8 @@ namespace fm {
 class SqlitePreferences final : public Preferences {
  public:
   // The most that one record may hold. A late game's park is about 11 KB, and the largest records are parks; one past
-  // this is no record of the game's, and costs the start nothing but its room in the file.
+  // this is no record of the game's, and is kept under another key without ever being handed to the game, whose reading
+  // of it could cost gigabytes.
   static constexpr std::size_t kMostRecordBytes = 16 << 20;
 
   // The durable steps of a rebuild, in their order. The game may be ended after any of them and still find its park.
