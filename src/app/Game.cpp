@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -44,22 +45,15 @@ std::string ListOf(const std::vector<std::string>& files) {
   return list;
 }
 
-// What became of the park first, and then the files beside it that belonged to no save here.
-SandboxDialog::Request NoticeOf(const SqlitePreferences::SetAside& report) {
+// What became of the park first, and then the files beside it that belonged to no save here; none when no file was.
+std::optional<SandboxDialog::Request> NoticeOfFiles(const SqlitePreferences::SetAside& report) {
   using Park = SqlitePreferences::SetAside::Park;
   if (report.rewritten) {
     std::string text = "Your saved park was removed or replaced while the game ran, so all of it was written again.";
     if (!report.strayFiles.empty()) text += " The file that stood in its place is kept as " + ListOf(report.strayFiles);
-    return {.title = "Save Written Again", .text = text};
+    return SandboxDialog::Request{.title = "Save Written Again", .text = text};
   }
-  if (report.park == Park::kAsItWas && report.strayFiles.empty()) {
-    const bool park =
-        std::ranges::any_of(report.unreadableRecords, [](const auto& record) { return record.first == "playerData"; });
-    return {
-        .title = "Saved Game Damaged",
-        .text = park ? "Your saved park could not be read, so the game goes on without it. A copy has been kept."
-                     : "A part of your save could not be read, so the game goes on without it. A copy has been kept."};
-  }
+  if (report.park == Park::kAsItWas && report.strayFiles.empty()) return std::nullopt;
   const std::vector<std::string>& parkFiles = report.parkFiles;
   const std::vector<std::string>& strays = report.strayFiles;
   const bool several = strays.size() > 1;
@@ -73,8 +67,8 @@ SandboxDialog::Request NoticeOf(const SqlitePreferences::SetAside& report) {
                  ? "Files in the save's folder belonged to no save here, so they were not used, and a new park begins."
                  : "A file in the save's folder belonged to no save here, so it was not used, and a new park begins.";
     }
-    return {.title = "File Set Aside",
-            .text = what + (several ? " They are kept as " : " It is kept as ") + ListOf(strays)};
+    return SandboxDialog::Request{.title = "File Set Aside",
+                                  .text = what + (several ? " They are kept as " : " It is kept as ") + ListOf(strays)};
   }
   std::string text = report.park == Park::kCarriedOver
                          ? "Your saved park could not be written to, so it was copied into a new file."
@@ -89,7 +83,22 @@ SandboxDialog::Request NoticeOf(const SqlitePreferences::SetAside& report) {
                     : " A file beside it belonged to no save here, and is kept as ";
     text += ListOf(strays);
   }
-  return {.title = "Saved Game Damaged", .text = text};
+  return SandboxDialog::Request{.title = "Saved Game Damaged", .text = text};
+}
+
+// Then the records that no park of the game's can hold.
+SandboxDialog::Request NoticeOf(const SqlitePreferences::SetAside& report) {
+  std::optional<SandboxDialog::Request> notice = NoticeOfFiles(report);
+  if (report.unreadableRecords.empty()) return *notice;
+  const bool park =
+      std::ranges::any_of(report.unreadableRecords, [](const auto& record) { return record.first == "playerData"; });
+  const std::string unread =
+      park ? "Your saved park could not be read, so the game goes on without it. A copy has been kept."
+           : "A part of your save could not be read, so the game goes on without it. A copy has been kept.";
+  if (!notice) return {.title = "Saved Game Damaged", .text = unread};
+  notice->text += (notice->text.ends_with('.') ? " " : ". ") + unread;
+  if (park) notice->title = "Saved Game Damaged";
+  return *notice;
 }
 
 std::uint64_t RandomSeed() {

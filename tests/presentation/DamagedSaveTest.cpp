@@ -203,6 +203,27 @@ TEST_F(DamagedSaveTest, ASaveRemovedWhileTheGameRunsIsWrittenAgainWhole) {
   EXPECT_TRUE(KEP::Save()->HasKey("userData"));
 }
 
+// A park larger than any can be is told of as unreadable, with whatever else the start set aside.
+TEST_F(DamagedSaveTest, AParkTooLargeToBeOneIsToldWithTheFilesBesideIt) {
+  Start();
+  OpenZones(3, 7);
+  game->Quit();
+  ASSERT_TRUE(Execute(dataFolder.Path() + "/prefs.db",
+                      "UPDATE prefs SET value = hex(zeroblob(8388609)) WHERE key = 'playerData'"));
+  std::filesystem::create_symlink("/dev/zero", dataFolder.Path() + "/prefs.db-journal");
+  Start();
+  errors.clear();
+  EXPECT_EQ(game->Text("Sandbox Dialog/titleText"), "Saved Game Damaged");
+  EXPECT_EQ(game->Text("Sandbox Dialog/bodyText"),
+            "A file beside your saved park belonged to no save here, so it was not used. It is kept as " +
+                dataFolder.Path() +
+                "/prefs.db.damaged-1-journal. Your saved park could not be read, so the game goes on without it. A "
+                "copy has been kept.");
+  game->Tap("Sandbox Dialog/confirmButton");
+  EXPECT_EQ(World().BusinessDataById(3)->levelNumber, 0);
+  EXPECT_EQ(KEP::Save()->GetString("playerData.unreadable").size(), 16777218u);
+}
+
 // Without a save beside it, nothing speaks of one, and the notice says that a new park begins.
 TEST_F(DamagedSaveTest, AFileSetAsideWithNoParkBesideItSaysThatANewOneBegins) {
   std::filesystem::create_symlink("/dev/zero", dataFolder.Path() + "/prefs.db-journal");

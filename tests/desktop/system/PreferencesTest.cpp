@@ -576,6 +576,9 @@ TEST(SqlitePreferences, ADataFolderReachedThroughALinkKeepsTheSave) {
       EXPECT_TRUE(prefs.Flush());
     }
     EXPECT_EQ(LetterIn(folder), 'b');
+    // The same folder by another way is the same folder, and a second game there is refused.
+    const SqlitePreferences first(folder);
+    EXPECT_THROW(SqlitePreferences{disk.Path() + (byDefault ? "/fallowmere" : "/games/park")}, FatalError);
     unsetenv("XDG_DATA_HOME");
   }
 }
